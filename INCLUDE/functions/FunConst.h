@@ -1,0 +1,27 @@
+// Library constants and small numeric helpers.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+// The arithmetic of the library assumes the 80-bit x87 extended type.
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "long double must be the 80-bit extended type");
+
+// The double-precision circle constant held in extended precision
+// (3.141592653589793116...), deliberately not the full extended value:
+// every angle conversion of the suite uses exactly this number.
+inline constexpr long double pi = 3.141592653589793;
+
+template <typename itemType>
+void SWAP(itemType& x, itemType& y)
+{
+  itemType t = x;
+  x = y;
+  y = t;
+}
+
+// Splits a number of seconds into hours, minutes and seconds.  Seconds within
+// 1e-10 of 60 carry into the minutes, 60 minutes into the hours; the hours are
+// not wrapped at 24.
+void Sec2HMS(long double second, std::uint16_t& h, std::uint16_t& m, long double& s);
