@@ -1,0 +1,213 @@
+// Growable list of one element type, used as a column (r x 1) or a row (1 x c).
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <new>
+#include <utility>
+
+#include "pgminc/ProgramError.h"
+
+template <class IT>
+class myList {
+ public:
+  myList() = default;
+  myList(long newRows, long newCols) { Resize(newRows, newCols); }
+  explicit myList(long newRows) { Resize(newRows); }
+  myList(long newRows, long newCols, IT value) { Resize(newRows, newCols, value); }
+  myList(const myList& rhs) { *this = rhs; }
+  ~myList() { delete[] v; }
+
+  void Resize(long newRows, long newCols);
+  void Resize(long newRows) {
+    if (newRows == r && c == 1) return;
+    Resize(newRows, 1);
+  }
+  void Resize(long newRows, long newCols, IT value) {
+    Resize(newRows, newCols);
+    *this = value;
+  }
+
+  long Length() const { return r * c; }
+  long NRow() const { return r; }
+  long NCol() const { return c; }
+
+  void PushBack(IT val);
+  void PushFront(IT val) { PushAt(std::move(val), 0); }
+  void PushAt(IT val, long ix);
+  void Remove(long ix);
+
+  bool Find(IT& val) const { return IndexFirst(val) >= 0; }
+  long IndexFirst(IT& val) const {
+    for (long i = 0; i < r * c; ++i)
+      if (v[i] == val) return i;
+    return -1;
+  }
+
+  IT& First() { return (*this)(0); }
+  IT& Last() { return (*this)(r * c - 1); }
+
+  myList& operator=(const myList& rhs);
+  myList& operator=(IT val) {
+    for (long i = 0; i < r * c; ++i) v[i] = val;
+    return *this;
+  }
+
+  IT& operator()(long i);
+  const IT& operator()(long i) const { return const_cast<myList&>(*this)(i); }
+  IT& operator()(long i, long j) { return (*this)(i * c + j); }
+
+  bool operator==(const myList& rhs) const {
+    if (r != rhs.r || c != rhs.c) return false;
+    for (long i = 0; i < r * c; ++i)
+      if (!(v[i] == rhs.v[i])) return false;
+    return true;
+  }
+  bool operator!=(const myList& rhs) const { return !(*this == rhs); }
+
+ private:
+  static IT* Allocate(long n, const char* routine);
+  bool IsTwoDimensional() const { return r >= 2 && c >= 2; }
+  // Room for at least `need` elements; the storage grows geometrically so that appending
+  // one element at a time costs amortised constant time.
+  void Reserve(long need);
+  void GrowByOne();
+  void ShrinkByOne();
+
+  std::int32_t r = 0;
+  std::int32_t c = 0;
+  IT* v = nullptr;
+  std::int32_t capacity = 0;
+};
+
+template <class IT>
+IT* myList<IT>::Allocate(long n, const char* routine) {
+  IT* p = new (std::nothrow) IT[n > 0 ? n : 0];
+  if (p == nullptr) ProgramError(routine, "Not enough memory for the list", false);
+  return p;
+}
+
+template <class IT>
+void myList<IT>::Resize(long newRows, long newCols) {
+  if (newRows == r && newCols == c) return;
+  const long long n = static_cast<long long>(newRows) * newCols;
+  if (newRows < 0 || newCols < 0 || n > INT32_MAX)
+    ProgramError("Function:   myList::Resize(long,long)", "List dimensions not valid", false);
+  IT* fresh = Allocate(static_cast<long>(n), "Function:   myList::Resize(long,long)");
+  delete[] v;
+  v = fresh;
+  r = static_cast<std::int32_t>(newRows);
+  c = static_cast<std::int32_t>(newCols);
+  capacity = static_cast<std::int32_t>(n);
+}
+
+template <class IT>
+void myList<IT>::Reserve(long need) {
+  if (need <= capacity) return;
+  if (need >= INT32_MAX)
+    ProgramError("Function:   myList::PushBack(IT)", "List too long for its index", false);
+  long long grown = static_cast<long long>(capacity) * 2;
+  if (grown < need) grown = need;
+  if (grown < 8) grown = 8;
+  if (grown > INT32_MAX - 1) grown = INT32_MAX - 1;
+  IT* fresh = Allocate(static_cast<long>(grown), "Function:   myList::PushBack(IT)");
+  for (long i = 0; i < r * c; ++i) fresh[i] = std::move(v[i]);
+  delete[] v;
+  v = fresh;
+  capacity = static_cast<std::int32_t>(grown);
+}
+
+template <class IT>
+void myList<IT>::GrowByOne() {
+  if (c == 1)
+    ++r;
+  else if (r == 1)
+    ++c;
+}
+
+template <class IT>
+void myList<IT>::ShrinkByOne() {
+  if (c == 1)
+    --r;
+  else if (r == 1)
+    --c;
+  if (r == 0 || c == 0) r = c = 0;
+}
+
+template <class IT>
+void myList<IT>::PushBack(IT val) {
+  if (IsTwoDimensional()) {
+    ProgramWarning("Function:   myList::PushBack(IT)", "PushBack function works for 1-D lists!");
+    return;
+  }
+  if (r == 0 && c == 0) {
+    Reserve(1);
+    v[0] = std::move(val);
+    r = c = 1;
+    return;
+  }
+  const long n = r * c;
+  Reserve(n + 1);
+  v[n] = std::move(val);
+  GrowByOne();
+}
+
+template <class IT>
+void myList<IT>::PushAt(IT val, long ix) {
+  const long n = r * c;
+  if (ix < 0 || ix > n) return;
+  PushBack(val);
+  if (r * c != n + 1) return;
+  for (long i = n; i > ix; --i) std::swap(v[i], v[i - 1]);
+}
+
+template <class IT>
+void myList<IT>::Remove(long ix) {
+  const char* routine = "Function:   myList::Remove(long)";
+  char msg[160];
+  if (IsTwoDimensional()) {
+    ProgramWarning(routine, "Remove function works for 1-D lists!");
+    return;
+  }
+  if (ix < 0) {
+    std::snprintf(msg, sizeof msg, "Index of to-be-removed item must not be negative: i=%ld", ix);
+    ProgramWarning(routine, msg);
+    return;
+  }
+  const long n = r * c;
+  if (ix >= n) {
+    std::snprintf(msg, sizeof msg, "Index of to-be-removed item not in range: i=%ld not in [0,%ld]",
+                  ix, n - 1);
+    ProgramWarning(routine, msg);
+    return;
+  }
+  for (long i = ix; i + 1 < n; ++i) v[i] = std::move(v[i + 1]);
+  v[n - 1] = IT();
+  ShrinkByOne();
+}
+
+template <class IT>
+myList<IT>& myList<IT>::operator=(const myList& rhs) {
+  if (this == &rhs) return *this;
+  if (r != rhs.r || c != rhs.c) {
+    IT* fresh = Allocate(rhs.r * rhs.c, "Operator:   myList::=");
+    delete[] v;
+    v = fresh;
+    r = rhs.r;
+    c = rhs.c;
+    capacity = r * c;
+  }
+  for (long i = 0; i < r * c; ++i) v[i] = rhs.v[i];
+  return *this;
+}
+
+template <class IT>
+IT& myList<IT>::operator()(long i) {
+  if (r == 0 || c == 0) ProgramError("Operator:   myList::()", "List is not set: dim = (0,0)", false);
+  if (i < 0 || i >= r * c) {
+    char msg[128];
+    std::snprintf(msg, sizeof msg, "List index not in range: i=%ld not in [0,%ld]", i, r * c - 1);
+    ProgramError("Operator:   myList::()", msg, false);
+  }
+  return v[i];
+}

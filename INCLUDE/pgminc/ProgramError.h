@@ -1,0 +1,12 @@
+// Framed fatal error and warning reports of the suite.
+#pragma once
+
+// A line end, "**** <prog>: Error -> <error> ****", "     Exiting <prog> ... " and an
+// empty line on standard error; with `wait` one key press is awaited first.  Never returns:
+// the process ends with exit code 1.
+[[noreturn]] void ProgramError(const char* prog, const char* error, bool wait);
+[[noreturn]] void ProgramErrorCout(const char* prog, const char* error, bool wait);
+
+// The same frame with "####", "Warning" and "Continuing"; the run goes on.
+void ProgramWarning(const char* prog, const char* warn);
+void ProgramWarningCout(const char* prog, const char* warn);

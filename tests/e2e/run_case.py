@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Run one end-to-end case of a suite program and compare what it produced.
+
+A case is a folder:
+  args        the command-line arguments, one per line (required; may be empty)
+  stdin       standard input (optional; without it standard input is empty)
+  in/         input fixtures, copied into the scratch folder the program runs in
+  stdout      expected standard output (optional; absent means empty)
+  stderr      expected standard error (optional; absent means empty)
+  rc          expected exit code (optional; absent means 0)
+  out/        files the run must leave in the scratch folder, compared byte for byte
+  absent      names of files the run must not leave behind, one per line
+
+Only the run's date and time in the title block and the measured run times
+are masked, in the actual output, as "DATE: YYYY-MM-DD  hh:mm:ss" and "[#.### s]".
+"""
+import difflib
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+DATE = re.compile(rb"DATE: \d{4}-\d\d-\d\d  \d\d:\d\d:\d\d")
+RUNTIME = re.compile(rb"\[-?\d+\.\d{3} s\]")
+
+
+def mask(data: bytes) -> bytes:
+    data = DATE.sub(b"DATE: YYYY-MM-DD  hh:mm:ss", data)
+    return RUNTIME.sub(b"[#.### s]", data)
+
+
+def read(path, default=b""):
+    if not os.path.exists(path):
+        return default
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def show_diff(what, expected, actual):
+    exp = expected.decode("latin-1").splitlines(keepends=True)
+    act = actual.decode("latin-1").splitlines(keepends=True)
+    print(f"--- {what} differs (expected vs actual; line ends shown as $) ---")
+    for line in difflib.unified_diff(exp, act, "expected", "actual", lineterm=""):
+        print(line.replace("\r", "\\r").replace("\n", "$"))
+    print()
+
+
+def main():
+    exe, case = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    args = read(os.path.join(case, "args")).decode("latin-1").split("\n")
+    if args and args[-1] == "":
+        args.pop()
+    stdin = read(os.path.join(case, "stdin"))
+    want_rc = int(read(os.path.join(case, "rc"), b"0").strip() or 0)
+
+    failed = False
+    with tempfile.TemporaryDirectory(prefix="e2e-") as scratch:
+        fixtures = os.path.join(case, "in")
+        if os.path.isdir(fixtures):
+            shutil.copytree(fixtures, scratch, dirs_exist_ok=True)
+        env = dict(os.environ, TZ="UTC", LC_ALL="C")
+        try:
+            run = subprocess.run([exe] + args, input=stdin, cwd=scratch, env=env,
+                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
+        except subprocess.TimeoutExpired:
+            print("the program did not end within 120 s")
+            return 1
+        for what, actual in (("stdout", run.stdout), ("stderr", run.stderr)):
+            expected = read(os.path.join(case, what))
+            if mask(actual) != expected:
+                show_diff(what, expected, mask(actual))
+                failed = True
+        if run.returncode != want_rc:
+            print(f"--- exit code: expected {want_rc}, actual {run.returncode} ---")
+            failed = True
+        outdir = os.path.join(case, "out")
+        if os.path.isdir(outdir):
+            for root, _, files in os.walk(outdir):
+                for name in files:
+                    rel = os.path.relpath(os.path.join(root, name), outdir)
+                    produced = os.path.join(scratch, rel)
+                    if not os.path.isfile(produced):
+                        print(f"--- file {rel} was not written ---")
+                        failed = True
+                        continue
+                    expected = read(os.path.join(outdir, rel))
+                    actual = mask(read(produced))
+                    if actual != expected:
+                        show_diff(f"file {rel}", expected, actual)
+                        failed = True
+        for name in read(os.path.join(case, "absent")).decode().split():
+            if os.path.exists(os.path.join(scratch, name)):
+                print(f"--- file {name} should not exist ---")
+                failed = True
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
