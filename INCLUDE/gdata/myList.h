@@ -206,7 +206,8 @@ IT& myList<IT>::operator()(long i) {
   if (r == 0 || c == 0) ProgramError("Operator:   myList::()", "List is not set: dim = (0,0)", false);
   if (i < 0 || i >= r * c) {
     char msg[128];
-    std::snprintf(msg, sizeof msg, "List index not in range: i=%ld not in [0,%ld]", i, r * c - 1);
+    std::snprintf(msg, sizeof msg, "List index not in range: i=%ld not in [0,%ld]", i,
+                  static_cast<long>(r) * c - 1);
     ProgramError("Operator:   myList::()", msg, false);
   }
   return v[i];
