@@ -1,0 +1,118 @@
+// The fast fixed-point text must be byte for byte the stream's own.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iomanip>
+#include <limits>
+#include <random>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "functions/FixedText.h"
+
+namespace {
+
+std::string ByStream(std::ostringstream& ref, long double v, int w, int p) {
+  ref.str("");
+  ref << std::setw(w) << std::setprecision(p) << v << '|' << 1.25L;
+  return ref.str();
+}
+
+std::string ByPutFixed(std::ostringstream& out, long double v, int w, int p) {
+  out.str("");
+  PutFixed(out, v, w, p);
+  out << '|' << 1.25L;
+  return out.str();
+}
+
+void Compare(long double v, int w, int p, std::ios_base::fmtflags adjust = std::ios_base::right,
+             char fill = ' ') {
+  std::ostringstream ref, fast;
+  for (auto* s : {&ref, &fast}) {
+    *s << std::fixed;
+    s->setf(adjust, std::ios_base::adjustfield);
+    s->fill(fill);
+  }
+  ASSERT_EQ(ByStream(ref, v, w, p), ByPutFixed(fast, v, w, p))
+      << std::setprecision(21) << std::scientific << v << " w " << w << " p " << p;
+}
+
+TEST(FixedText, EdgeValuesMatchTheStream) {
+  const long double lmax = std::numeric_limits<long double>::max();
+  const long double values[] = {0.0L, -0.0L, 0.5L, 1.5L, 2.5L, -2.5L, 0.125L, 0.0625L,
+                                1e-5L, -1e-9L, 4.9999999999999e-6L, 5e-6L, 0.000005L,
+                                6378137.0L, 4194423.97L, -1162702.4999999L, 9.999995L,
+                                99999.999995L, 1e18L, 1.8446744073709551615e19L, 1e25L, lmax,
+                                std::numeric_limits<long double>::denorm_min(),
+                                std::numeric_limits<long double>::min(), 1e-4940L,
+                                std::numeric_limits<long double>::infinity(),
+                                -std::numeric_limits<long double>::infinity(),
+                                std::numeric_limits<long double>::quiet_NaN()};
+  for (long double v : values)
+    for (int p : {0, 1, 3, 4, 5, 6, 11, 15, 19, 20, 25})
+      for (int w : {0, 1, 8, 14, 21, 40, 200}) Compare(v, w, p);
+}
+
+TEST(FixedText, FillAndAdjustmentFollowTheStream) {
+  for (auto adjust : {std::ios_base::left, std::ios_base::right, std::ios_base::internal})
+    for (long double v : {-3.25L, 7.0L, -0.0001L}) {
+      Compare(v, 12, 2, adjust, '*');
+      Compare(v, 3, 2, adjust, '0');
+    }
+}
+
+TEST(FixedText, OtherNotationsGoThroughTheStream) {
+  for (auto field : {std::ios_base::scientific, std::ios_base::fmtflags{},
+                     std::ios_base::fixed | std::ios_base::scientific}) {
+    std::ostringstream ref, fast;
+    ref.setf(field, std::ios_base::floatfield);
+    fast.setf(field, std::ios_base::floatfield);
+    EXPECT_EQ(ByStream(ref, 12.5L, 24, 15), ByPutFixed(fast, 12.5L, 24, 15));
+  }
+  std::ostringstream ref, fast;
+  ref << std::fixed << std::showpos;
+  fast << std::fixed << std::showpos;
+  EXPECT_EQ(ByStream(ref, 12.5L, 10, 2), ByPutFixed(fast, 12.5L, 10, 2));
+}
+
+// Random values of the magnitudes the coordinate files hold, and random bit
+// patterns, at every precision the writers use; ties of the rounding are
+// forced by values with few mantissa bits.
+TEST(FixedText, RandomValuesMatchTheStream) {
+  std::mt19937_64 rng(20260101);
+  std::uniform_real_distribution<double> mag(-12.0, 12.0);
+  for (int k = 0; k < 60000; ++k) {
+    long double v;
+    switch (k % 3) {
+      case 0:
+        v = std::pow(10.0L, static_cast<long double>(mag(rng))) * ((rng() & 1) ? 1 : -1);
+        break;
+      case 1: {
+        unsigned char raw[sizeof(long double)] = {};
+        const std::uint64_t m = rng() | (1ULL << 63);
+        std::memcpy(raw, &m, 8);
+        const unsigned se = static_cast<unsigned>(16383 - 70 + rng() % 140) | ((rng() & 1) << 15);
+        raw[8] = static_cast<unsigned char>(se & 0xff);
+        raw[9] = static_cast<unsigned char>(se >> 8);
+        std::memcpy(&v, raw, sizeof raw);
+        break;
+      }
+      default:
+        v = std::ldexp(static_cast<long double>(rng() % 100000), -static_cast<int>(rng() % 20));
+        if (rng() & 1) v = -v;
+    }
+    Compare(v, static_cast<int>(rng() % 24), static_cast<int>(rng() % 20));
+  }
+}
+
+TEST(FixedText, DigitsWithoutField) {
+  char buf[64];
+  ASSERT_EQ(FixedDigits(-0.00001L, 3, buf), 6);
+  EXPECT_EQ(std::string(buf, 6), "-0.000");
+  ASSERT_EQ(FixedDigits(2014.9383556L, 3, buf), 8);
+  EXPECT_EQ(std::string(buf, 8), "2014.938");
+  EXPECT_EQ(FixedDigits(std::numeric_limits<long double>::quiet_NaN(), 3, buf), -1);
+}
+
+}  // namespace
