@@ -1,0 +1,264 @@
+#include "gdata/flh.h"
+
+#include <cmath>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "functions/FunConst.h"
+#include "functions/KotnePretvorbe.h"
+#include "gdata/PositionFault.h"
+
+namespace {
+
+// A packed D.MMSS angle whose seconds (or minutes) would round up to 60 when
+// printed with ndec decimals is carried into the minutes (or degrees) first,
+// so that the text never shows 60 seconds or 60 minutes.
+long double CarryPacked(long double dms, int ndec)
+{
+  if (ndec < 2) return dms;
+  std::ostringstream s;
+  s.setf(std::ios_base::fixed);
+  s.precision(ndec);
+  s << std::fabs(dms);
+  const std::string txt = s.str();
+  const std::size_t dot = txt.find('.');
+  if (dot == std::string::npos || txt.size() < dot + 3) return dms;
+  long double D = std::stold(txt.substr(0, dot));
+  int M = std::stoi(txt.substr(dot + 1, 2));
+  bool carry = false;
+  if (ndec >= 3 && txt[dot + 3] >= '6') {
+    ++M;
+    carry = true;
+  }
+  if (M >= 60) {
+    M -= 60;
+    D += 1;
+    carry = true;
+  }
+  if (!carry) return dms;
+  long double r = D + static_cast<long double>(M) / 100;
+  return dms < 0 ? -r : r;
+}
+
+// Degrees, minutes and seconds given apart; the sign is that of the degree
+// field, so that "-0 30 0" is the half degree below zero that the writer
+// prints for such an angle.
+long double ReadDegMinSec(std::istream& input)
+{
+  int d = 0, m = 0;
+  double s = 0;
+  input >> std::ws;
+  const bool negative = input.peek() == '-';
+  input >> d >> m >> s;
+  long double deg = negative ? static_cast<long double>(d) - m / 60.0L - s / 3600.0L
+                             : static_cast<long double>(d) + m / 60.0L + s / 3600.0L;
+  return deg2rad(deg);
+}
+
+// The inverse of rad2gon: gons to degrees by the same factor, then radians.
+long double gon2rad(long double g)
+{
+  return deg2rad(g / static_cast<long double>(1.1111111111111112));
+}
+
+void WriteAngle(std::ostream& output, long double v)
+{
+  output << std::setw(flhns::WidthFL) << std::setprecision(flhns::NDecFL) << v;
+}
+
+void WriteHeight(std::ostream& output, long double h)
+{
+  output << std::setw(flhns::WidthH) << std::setprecision(flhns::NDecH) << h;
+}
+
+}  // namespace
+
+flh::flh(long double fi, long double la, long double hh) : f(fi), l(la), h(hh), t(0)
+{
+  TestPos();
+}
+
+flh::flh(const flh& p) : f(p.f), l(p.l), h(p.h), t(p.t)
+{
+  TestPos();
+}
+
+flh& flh::operator=(const flh& p)
+{
+  if (this != &p) {
+    f = p.f;
+    l = p.l;
+    h = p.h;
+    t = p.t;
+    TestPos();
+  }
+  return *this;
+}
+
+void flh::Set(long double fi, long double la, long double hh)
+{
+  f = fi;
+  l = la;
+  h = hh;
+  t = 0;
+}
+
+void flh::Set(long double fi, long double la, long double hh, long double tt)
+{
+  f = fi;
+  l = la;
+  h = hh;
+  t = tt;
+}
+
+flh& flh::operator+=(const flh& p)
+{
+  f += p.f;
+  l += p.l;
+  h += p.h;
+  t += p.t;
+  TestPos();
+  return *this;
+}
+
+flh& flh::operator-=(const flh& p)
+{
+  f -= p.f;
+  l -= p.l;
+  h -= p.h;
+  t -= p.t;
+  TestPos();
+  return *this;
+}
+
+bool flh::operator==(const flh& p) const
+{
+  if (this == &p) return true;
+  const long double tol = 1e-14;
+  return std::fabs(f - p.f) < tol && std::fabs(l - p.l) < tol && std::fabs(h - p.h) < tol &&
+         std::fabs(t - p.t) < tol;
+}
+
+// The bounds are the library's pi and its half, inclusive; a NaN fails.
+bool flh::TestFi() const
+{
+  return f >= -pi / 2 && f <= pi / 2;
+}
+
+bool flh::TestLa() const
+{
+  return l >= -pi && l <= pi;
+}
+
+void flh::TestPos() const
+{
+  if (!TestFi()) PositionRangeFault(true);
+  if (!TestLa()) PositionRangeFault(false);
+}
+
+flh operator+(const flh& p1, const flh& p2)
+{
+  flh r;
+  r = p1;
+  r += p2;
+  return r;
+}
+
+flh operator-(const flh& p1, const flh& p2)
+{
+  flh r;
+  r = p1;
+  r -= p2;
+  return r;
+}
+
+std::istream& operator>>(std::istream& input, flh& pos)
+{
+  long double f = 0, l = 0, h = 0;
+  switch (flhns::Unit) {
+    case flhns::DEG:
+      input >> f >> l >> h;
+      f = deg2rad(f);
+      l = deg2rad(l);
+      break;
+    case flhns::GON:
+      input >> f >> l >> h;
+      f = gon2rad(f);
+      l = gon2rad(l);
+      break;
+    case flhns::DMS:
+      input >> f >> l >> h;
+      f = dms2rad(f);
+      l = dms2rad(l);
+      break;
+    case flhns::DMSV:
+      f = ReadDegMinSec(input);
+      l = ReadDegMinSec(input);
+      input >> h;
+      break;
+    case flhns::SINEX:
+      l = ReadDegMinSec(input);
+      f = ReadDegMinSec(input);
+      input >> h;
+      break;
+    default:
+      input >> f >> l >> h;
+      break;
+  }
+  pos.f = f;
+  pos.l = l;
+  pos.h = h;
+  pos.t = 0;
+  if (flhns::ReadTime) {
+    long double t = 0;
+    input >> t;
+    pos.t = t / flhns::UnitT;
+  }
+  pos.TestPos();
+  return input;
+}
+
+std::ostream& operator<<(std::ostream& output, const flh& pos)
+{
+  // Adds the fixed flag to what the caller left set.
+  output.setf(std::ios_base::fixed);
+  switch (flhns::Unit) {
+    case flhns::DEG:
+      WriteAngle(output, rad2deg(pos.f));
+      WriteAngle(output, rad2deg(pos.l));
+      WriteHeight(output, pos.h);
+      break;
+    case flhns::GON:
+      WriteAngle(output, rad2gon(pos.f));
+      WriteAngle(output, rad2gon(pos.l));
+      WriteHeight(output, pos.h);
+      break;
+    case flhns::DMS:
+      WriteAngle(output, CarryPacked(rad2dms(pos.f), flhns::NDecFL));
+      WriteAngle(output, CarryPacked(rad2dms(pos.l), flhns::NDecFL));
+      WriteHeight(output, pos.h);
+      break;
+    case flhns::DMSV:
+      output << std::setw(flhns::WidthFL) << dms2dms(rad2dms(pos.f), flhns::NDecFL);
+      output << std::setw(flhns::WidthFL) << dms2dms(rad2dms(pos.l), flhns::NDecFL);
+      WriteHeight(output, pos.h);
+      break;
+    case flhns::SINEX:
+      // Longitude, latitude and height fields of a SINEX site-identification line.
+      output << std::setw(11) << dms2dms(rad2dms(pos.l), 1) << ' ';
+      output << std::setw(11) << dms2dms(rad2dms(pos.f), 1) << ' ';
+      output << std::setw(7) << std::setprecision(1) << pos.h;
+      break;
+    default:
+      WriteAngle(output, pos.f);
+      WriteAngle(output, pos.l);
+      WriteHeight(output, pos.h);
+      break;
+  }
+  if (flhns::PrintTime)
+    output << std::setw(flhns::WidthT) << std::setprecision(flhns::NDecT)
+           << pos.t * flhns::UnitT;
+  return output;
+}

@@ -1,0 +1,184 @@
+#include "gdata/xyz.h"
+
+#include "gdata/CoordUnits.h"
+
+#include <cmath>
+#include <iomanip>
+#include <iostream>
+
+using coordunits::FromText;
+using coordunits::ToText;
+
+xyz& xyz::operator=(const xyz& p)
+{
+  if (this != &p) {
+    x = p.x;
+    y = p.y;
+    z = p.z;
+    t = p.t;
+  }
+  return *this;
+}
+
+void xyz::Set(long double xx, long double yy, long double zz)
+{
+  x = xx;
+  y = yy;
+  z = zz;
+  t = 0;
+}
+
+long double xyz::GetLength() const
+{
+  long double c = std::fabs(x) > std::fabs(y) ? std::fabs(x) : std::fabs(y);
+  if (std::fabs(z) > c) c = std::fabs(z);
+  // The zero vector has length 0 (the scaled form would divide by 0).
+  if (c == 0) return 0;
+  return c * std::sqrt((x / c) * (x / c) + (y / c) * (y / c) + (z / c) * (z / c));
+}
+
+xyz xyz::GetUnitVector(long double sign) const
+{
+  long double d = GetLength();
+  // The zero vector has no direction; it gives the zero vector.
+  if (d == 0) return xyz();
+  return xyz(x * sign / d, y * sign / d, z * sign / d);
+}
+
+xyz xyz::RotateX(long double a) const
+{
+  long double c = std::cos(a), s = std::sin(a);
+  return xyz(x, c * y - s * z, s * y + c * z, t);
+}
+
+xyz xyz::RotateY(long double a) const
+{
+  long double c = std::cos(a), s = std::sin(a);
+  return xyz(c * x + s * z, y, -s * x + c * z, t);
+}
+
+xyz xyz::RotateZ(long double a) const
+{
+  long double c = std::cos(a), s = std::sin(a);
+  return xyz(c * x - s * y, s * x + c * y, z, t);
+}
+
+xyz& xyz::operator+=(const xyz& p)
+{
+  x += p.x;
+  y += p.y;
+  z += p.z;
+  t += p.t;
+  return *this;
+}
+
+xyz& xyz::operator-=(const xyz& p)
+{
+  x -= p.x;
+  y -= p.y;
+  z -= p.z;
+  t -= p.t;
+  return *this;
+}
+
+xyz& xyz::operator*=(long double k)
+{
+  x *= k;
+  y *= k;
+  z *= k;
+  t *= k;
+  return *this;
+}
+
+xyz& xyz::operator/=(long double k)
+{
+  x /= k;
+  y /= k;
+  z /= k;
+  t /= k;
+  return *this;
+}
+
+bool xyz::operator==(const xyz& p) const
+{
+  if (this == &p) return true;
+  const long double tol = 1e-14;
+  return std::fabs(x - p.x) < tol && std::fabs(y - p.y) < tol && std::fabs(z - p.z) < tol &&
+         std::fabs(t - p.t) < tol;
+}
+
+xyz operator+(const xyz& p1, const xyz& p2)
+{
+  xyz r(p1);
+  r += p2;
+  return r;
+}
+
+xyz operator-(const xyz& p1, const xyz& p2)
+{
+  xyz r(p1);
+  r -= p2;
+  return r;
+}
+
+xyz operator*(const xyz& p1, long double a)
+{
+  return xyz(p1.x * a, p1.y * a, p1.z * a, p1.t * a);
+}
+
+xyz operator*(long double a, const xyz& p1)
+{
+  return xyz(p1.x * a, p1.y * a, p1.z * a, p1.t * a);
+}
+
+long double operator*(const xyz& p1, const xyz& p2)
+{
+  return p1.x * p2.x + p1.y * p2.y + p1.z * p2.z;
+}
+
+xyz CrossP(const xyz& p1, const xyz& p2)
+{
+  return xyz(p1.y * p2.z - p1.z * p2.y, p1.z * p2.x - p1.x * p2.z, p1.x * p2.y - p1.y * p2.x);
+}
+
+xyz ElementP(const xyz& p1, const xyz& p2)
+{
+  return xyz(p1.x * p2.x, p1.y * p2.y, p1.z * p2.z);
+}
+
+xyz sqrt(const xyz& p1)
+{
+  return xyz(std::sqrt(p1.x), std::sqrt(p1.y), std::sqrt(p1.z));
+}
+
+std::istream& operator>>(std::istream& input, xyz& pos)
+{
+  long double x = 0, y = 0, z = 0;
+  input >> x >> y >> z;
+  pos.x = FromText(x, xyzns::Unit);
+  pos.y = FromText(y, xyzns::Unit);
+  pos.z = FromText(z, xyzns::Unit);
+  pos.t = 0;
+  if (xyzns::ReadTime) {
+    long double t = 0;
+    input >> t;
+    pos.t = t / xyzns::UnitT;
+  }
+  return input;
+}
+
+std::ostream& operator<<(std::ostream& output, const xyz& pos)
+{
+  // Adds the fixed flag to what the caller left set.
+  output.setf(std::ios_base::fixed);
+  output << std::setw(xyzns::Width) << std::setprecision(xyzns::NDec)
+         << ToText(pos.x, xyzns::Unit);
+  output << std::setw(xyzns::Width) << std::setprecision(xyzns::NDec)
+         << ToText(pos.y, xyzns::Unit);
+  output << std::setw(xyzns::Width) << std::setprecision(xyzns::NDec)
+         << ToText(pos.z, xyzns::Unit);
+  if (xyzns::PrintTime)
+    output << std::setw(xyzns::WidthT) << std::setprecision(xyzns::NDecT)
+           << pos.t * xyzns::UnitT;
+  return output;
+}
