@@ -1,0 +1,142 @@
+#include "trfs/tpModel.h"
+
+#include <fstream>
+#include <ostream>
+
+#include "functions/cfilef.h"
+#include "functions/cstringf.h"
+#include "pgminc/ProgramError.h"
+
+tpModel::tpModel() : nTPars(0), ixPars(-1), te(0), D(0), dD(0) {}
+
+void tpModel::SetFile(const char* infile)
+{
+  file = infile;
+  if (!FileExists(file)) {
+    std::string msg = "TRANSFORMATION PARAMETERS FILE: " + file + " CAN NOT BE OPENED!";
+    ProgramError("Kartex", msg.c_str(), false);
+  }
+}
+
+void tpModel::ReadFile()
+{
+  std::ifstream inp(file);
+  trpar14 tp;
+  nTPars = 0;
+  // Lines are read whole, whatever their length.
+  std::string line;
+  while (std::getline(inp, line)) {
+    if (!line.empty() && line[0] == '#') continue;
+    if (cwords(line.c_str()) != tp.GetNValsInLine()) continue;
+    tp.Parse(line.c_str());
+    tPars.PushBack(tp);
+    ++nTPars;
+  }
+}
+
+bool tpModel::SetParameters(std::string& iF, std::string& oF)
+{
+  ixPars = -1;
+  for (std::int32_t i = 0; i < nTPars; ++i) {
+    trpar14& tp = tPars(i);
+    if (iF == tp.inFrame && oF == tp.outFrame) {
+      ixPars = i;
+      trpar14ns::InverseTPars = false;
+      return true;
+    }
+    if (oF == tp.inFrame && iF == tp.outFrame) {
+      ixPars = i;
+      trpar14ns::InverseTPars = true;
+      return true;
+    }
+  }
+  return false;
+}
+
+void tpModel::SetTransMatrix()
+{
+  if (ixPars < 0 || ixPars >= nTPars) {
+    ProgramWarning("Function:   tpModel::SetTransMatrix()",
+                   "14 transformation parameters index not set (correctly)!");
+    return;
+  }
+  Xi.Resize(3, 1, 0);
+  Vi.Resize(3, 1, 0);
+  Xe.Resize(3, 1, 0);
+  Ve.Resize(3, 1, 0);
+  T.Resize(3, 1, 0);
+  dT.Resize(3, 1, 0);
+  R.Resize(3, 3, 0);
+  dR.Resize(3, 3, 0);
+
+  trpar14& tp = tPars(ixPars);
+  T(0) = tp.TX;
+  T(1) = tp.TY;
+  T(2) = tp.TZ;
+  dT(0) = tp.dTX;
+  dT(1) = tp.dTY;
+  dT(2) = tp.dTZ;
+
+  R(0, 1) = -tp.RZ;
+  R(0, 2) = tp.RY;
+  R(1, 0) = tp.RZ;
+  R(1, 2) = -tp.RX;
+  R(2, 0) = -tp.RY;
+  R(2, 1) = tp.RX;
+  dR(0, 1) = -tp.dRZ;
+  dR(0, 2) = tp.dRY;
+  dR(1, 0) = tp.dRZ;
+  dR(1, 2) = -tp.dRX;
+  dR(2, 0) = -tp.dRY;
+  dR(2, 1) = tp.dRX;
+
+  D = tp.D;
+  dD = tp.dD;
+
+  if (trpar14ns::InverseTPars) {
+    T *= -1;
+    dT *= -1;
+    R *= -1;
+    dR *= -1;
+    D = -D;
+    dD = -dD;
+  }
+  te = tp.eph;
+}
+
+xyz tpModel::TransPosition(xyz& pi, long double ti)
+{
+  long double dt = ti - te;
+  Xi(0) = pi.GetX();
+  Xi(1) = pi.GetY();
+  Xi(2) = pi.GetZ();
+  matrix<long double> rot = (R + dt * dR) * Xi;
+  matrix<long double> sc = (D + dD * dt) * Xi;
+  matrix<long double> tr = T + dt * dT;
+  Xe = ((Xi + tr) + sc) + rot;
+  return xyz(Xe(0), Xe(1), Xe(2));
+}
+
+xyz tpModel::TransVelocity(xyz& vi, xyz& pi)
+{
+  Vi(0) = vi.GetX();
+  Vi(1) = vi.GetY();
+  Vi(2) = vi.GetZ();
+  Xi(0) = pi.GetX();
+  Xi(1) = pi.GetY();
+  Xi(2) = pi.GetZ();
+  Ve = ((Vi + dT) + dD * Xi) + dR * Xi;
+  return xyz(Ve(0), Ve(1), Ve(2));
+}
+
+void tpModel::PrintIthData(std::ostream& out, long i)
+{
+  if (i >= 0 && i < nTPars) out << tPars(i);
+}
+
+void tpModel::PrintIthData(std::ostream& out)
+{
+  if (ixPars >= 0 && ixPars < nTPars) out << tPars(ixPars);
+}
+
+void tpModel::PrintData(std::ostream&) {}
