@@ -5,6 +5,7 @@
 #include <string>
 
 #include "TestSupport.h"
+#include "pgminc/ProgramUtil.h"
 #include "pgminc/pOptions.h"
 
 using testsupport::RunInChild;
@@ -29,6 +30,9 @@ const char* kWarnFrame =
     "match any of predefined! ####\n     Continuing Function:   pEnum::Parse(...) ... \n\n";
 
 }  // namespace
+
+// The trace lines name the program the library is linked into.
+TEST(pChars, TraceNamesTheProgram) { EXPECT_STREQ(prgutil::ProgName, "Kartex"); }
 
 TEST(pChars, ValueIsTheRestOfTheArgument) {
   pChars o;

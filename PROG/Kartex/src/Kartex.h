@@ -1,0 +1,56 @@
+// Kartex: 14-parameter transformation of station coordinates (and CV
+// velocities) between terrestrial reference frames.  Every option and data
+// set of a run is a member of the one main object.
+#pragma once
+
+#include <fstream>
+
+#include "gdata/elipsoid.h"
+#include "pgminc/pOptions.h"
+
+class Kartex {
+ public:
+  Kartex();
+  ~Kartex() = default;
+  Kartex(const Kartex&) = delete;
+  Kartex& operator=(const Kartex&) = delete;
+
+  pChars cPPPi;    // -p  PPP daily coordinate file
+  // cPPPid: the PPP data set (gPData) follows here with the reading phases.
+  pChars cBSWi;    // -b  BSW coordinate list
+  // cBSWid: the BSW data set (gBData).
+  pChars cNEQi;    // -n  NEQ solution file
+  // cNEQid: the NEQ data set (gNData).
+  pChars cGCVi;    // -g  CV coordinate and velocity file
+  // cGCVid: the CV data set (gCVData).
+  pChars cCRDr;    // -r  result file
+  pChars TPs14f;   // -t  file of 14-parameter sets
+  // TPs14: the parameter sets and the transformation model (tpModel).
+  pChars dFrom;    // -df starting frame
+  pChars dTo;      // -dt final frame
+  pEnum eRefE;     // -e  reference ellipsoid
+  elipsoid eRef;   //     the reference ellipsoid of the run
+  pChars CoutFile; // -wo file that receives standard output
+  pChars CerrFile; // -we file that receives standard error
+  pBool Verbose;   // -v  verbose trace on standard error
+  pBool Help;      // -h  print the help and do nothing else
+};
+
+// Files that receive standard output and standard error when -wo / -we ask
+// for it; opened by the first pass over the arguments.
+extern std::ofstream coutRedirect;
+extern std::ofstream cerrRedirect;
+
+// Lets `stream` write into the open `file`; the stream gets its own buffer back
+// at process exit, before the file is closed.
+void RedirectStream(std::ostream& stream, std::ofstream& file);
+
+// Phases of the run, in the order main calls them.
+void ValidateArgs(int argc);
+void ParseArgumentsFirst(Kartex& mcs, int argc, char* argv[]);
+void ParseArguments(Kartex& mcs, int argc, char* argv[]);
+void CheckArguments(Kartex& mcs);
+void PrintArguments(Kartex& mcs);
+void ReadFiles(Kartex& mcs);
+void ProcData(Kartex& mcs);
+void PrintRes(Kartex& mcs);

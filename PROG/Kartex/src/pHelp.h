@@ -1,0 +1,4 @@
+// The help page of Kartex, on standard output.
+#pragma once
+
+void pHelp();

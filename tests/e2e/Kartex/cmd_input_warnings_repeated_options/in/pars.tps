@@ -1,0 +1,1 @@
+# ITRF2014 > ETRF2014 sets follow
