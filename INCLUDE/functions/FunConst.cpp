@@ -10,12 +10,5 @@ void Sec2HMS(long double second, std::uint16_t& h, std::uint16_t& m, long double
   s = ((q - H) * 60 - M) * 60;
   h = static_cast<std::uint16_t>(static_cast<std::int32_t>(H));
   m = static_cast<std::uint16_t>(static_cast<std::int32_t>(M));
-  if (std::fabs(s - 60) < 1e-10) {
-    s = 0;
-    ++m;
-  }
-  if (m == 60) {
-    m = 0;
-    ++h;
-  }
+  CarrySexagesimal(s, m, h, 60.0L, 1e-10);
 }

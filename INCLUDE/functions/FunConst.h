@@ -21,6 +21,21 @@ void SWAP(itemType& x, itemType& y)
   y = t;
 }
 
+// Seconds within `eps` of `full` carry into the next unit (`s` = 0, `m` + 1),
+// and 60 of that unit into the one above.
+template <typename sType, typename uType>
+void CarrySexagesimal(sType& s, uType& m, uType& h, sType full, long double eps)
+{
+  if (s - full < eps && full - s < eps) {
+    s = 0;
+    ++m;
+  }
+  if (m == 60) {
+    m = 0;
+    ++h;
+  }
+}
+
 // Splits a number of seconds into hours, minutes and seconds.  Seconds within
 // 1e-10 of 60 carry into the minutes, 60 minutes into the hours; the hours are
 // not wrapped at 24.

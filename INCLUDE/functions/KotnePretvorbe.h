@@ -76,14 +76,7 @@ itemType rad2dms(itemType x)
   std::int32_t D = static_cast<std::int32_t>(std::floor(a));
   std::int32_t M = static_cast<std::int32_t>(std::floor(60 * (a - D)));
   itemType S = 60 * (60 * (a - D) - M);
-  if (std::fabs(S - 60) < 1e-13) {
-    S = 0;
-    ++M;
-  }
-  if (M == 60) {
-    M = 0;
-    ++D;
-  }
+  CarrySexagesimal(S, M, D, itemType(60), 1e-13);
   itemType r = D + static_cast<itemType>(M) / 100 + S / 10000;
   return d < 0 ? -r : r;
 }
