@@ -1,0 +1,156 @@
+#include "crds/Rovanc.h"
+
+#include <cstdio>
+#include <cstring>
+#include <iomanip>
+#include <istream>
+#include <ostream>
+
+#include "crds/CrdScan.h"
+#include "functions/cstringf.h"
+#include "pgminc/ProgramError.h"
+
+Rovanc::Rovanc()
+    : nEph(0), nObs(0), nObsG(0), nObsR(0), nObsE(0), nOut(0), nOutG(0), nOutR(0), nOutE(0),
+      std0(0), gTest(0), Q11(0), Q22(0), Q33(0), Q12(0), Q13(0), Q23(0), nValsInLine(23),
+      nValsInLineOld(21)
+{
+}
+
+Rovanc::Rovanc(std::string& pt, mjd& ep, std::int32_t neph, std::int32_t nobs,
+               std::int32_t nobsg, std::int32_t nobsr, std::int32_t nobse, std::int32_t nout,
+               std::int32_t noutg, std::int32_t noutr, std::int32_t noute, long double s0,
+               long double gtest, xyz& pos, long double q11, long double q22, long double q33,
+               long double q12, long double q13, long double q23, std::int32_t nvals)
+    : Pt(pt), eph(ep), nEph(neph), nObs(nobs), nObsG(nobsg), nObsR(nobsr), nObsE(nobse),
+      nOut(nout), nOutG(noutg), nOutR(noutr), nOutE(noute), std0(s0), gTest(gtest), Pos(pos),
+      Q11(q11), Q22(q22), Q33(q33), Q12(q12), Q13(q13), Q23(q23), nValsInLine(nvals),
+      nValsInLineOld(21)
+{
+}
+
+void Rovanc::Parse(const char* line) { Scan(line, false); }
+
+void Rovanc::ParseOld(const char* line) { Scan(line, true); }
+
+void Rovanc::Scan(const char* line, bool old)
+{
+  const char* const fun = old ? "Function:   Rovanc::ParseOld(*)" : "Function:   Rovanc::Parse(*)";
+  const std::int32_t nvals = old ? nValsInLineOld : nValsInLine;
+  long nw = cwords(line);
+  if (nw != nvals) {
+    std::string msg = std::string(old ? "PROBLEM DECODING (OLD) PPP DATA IN LINE: "
+                                      : "PROBLEM DECODING PPP DATA IN LINE: ") +
+                      std::to_string(nw) + " VALUES IN LINE [!=" + std::to_string(nvals) + "]";
+    ProgramWarning(fun, msg.c_str());
+    return;
+  }
+  // Every field starts from 0 (the name empty), so a short scan leaves no
+  // value of an earlier line behind; the name is kept whole.
+  unsigned long day = 0;
+  long double sec = 0, x = 0, y = 0, z = 0, s0 = 0, gt = 0;
+  long double q[6] = {0, 0, 0, 0, 0, 0};
+  long n[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};  // nEph nObs nObsG nObsR nObsE nOut nOutG nOutR nOutE
+  std::string name(std::strlen(line) + 1, '\0');
+  int nr;
+  if (old)
+    nr = std::sscanf(line,
+                     " %lu %Lf  %ld  %ld %ld %ld  %ld %ld %ld  %Lf %Lf  %Lf %Lf %Lf   %Lf %Lf %Lf "
+                     "%Lf %Lf %Lf %s",
+                     &day, &sec, &n[0], &n[1], &n[2], &n[3], &n[5], &n[6], &n[7], &s0, &gt, &x,
+                     &y, &z, &q[0], &q[1], &q[2], &q[3], &q[4], &q[5], name.data());
+  else
+    nr = std::sscanf(line,
+                     " %lu %Lf  %ld  %ld %ld %ld  %ld %ld %ld %ld %ld  %Lf %Lf  %Lf %Lf %Lf   %Lf "
+                     "%Lf %Lf %Lf %Lf %Lf %s",
+                     &day, &sec, &n[0], &n[1], &n[2], &n[3], &n[4], &n[5], &n[6], &n[7], &n[8],
+                     &s0, &gt, &x, &y, &z, &q[0], &q[1], &q[2], &q[3], &q[4], &q[5],
+                     name.data());
+  if (nr < 0) nr = 0;
+  if (nr != nvals) {
+    std::string msg = std::string(old ? "PROBLEM READING (OLD) PPP/KVB VALUES IN LINE: "
+                                      : "PROBLEM READING PPP/KVB VALUES IN LINE: ") +
+                      std::to_string(nr) + " READ VALUES [!=" + std::to_string(nvals) + "]";
+    ProgramWarning(fun, msg.c_str());
+  }
+  nEph = crdscan::Count(n[0]);
+  nObs = crdscan::Count(n[1]);
+  nObsG = crdscan::Count(n[2]);
+  nObsR = crdscan::Count(n[3]);
+  nObsE = crdscan::Count(n[4]);
+  nOut = crdscan::Count(n[5]);
+  nOutG = crdscan::Count(n[6]);
+  nOutR = crdscan::Count(n[7]);
+  nOutE = crdscan::Count(n[8]);
+  std0 = s0;
+  gTest = gt;
+  Q11 = q[0];
+  Q22 = q[1];
+  Q33 = q[2];
+  Q12 = q[3];
+  Q13 = q[4];
+  Q23 = q[5];
+  eph.Set(crdscan::Day(day), sec);
+  Pos.Set(x, y, z);
+  Pt = name.c_str();
+}
+
+std::ostream& operator<<(std::ostream& out, Rovanc& rc)
+{
+  crdscan::WriteEpoch(out, rc.eph);
+  out << ' ' << std::setw(9) << rc.nEph << ' ' << std::setw(9) << rc.nObs << ' '
+      << std::setw(7) << rc.nObsG << ' ' << std::setw(7) << rc.nObsR << ' ' << std::setw(7)
+      << rc.nObsE << ' ' << std::setw(9) << rc.nOut << ' ' << std::setw(7) << rc.nOutG << ' '
+      << std::setw(7) << rc.nOutR << ' ' << std::setw(7) << rc.nOutE << ' ' << std::setw(9)
+      << std::setprecision(6) << rc.std0 << ' ' << std::setw(9) << std::setprecision(4)
+      << rc.gTest;
+  xyzns::Width = 16;
+  xyzns::NDec = 4;
+  xyzns::PrintTime = false;
+  out << rc.Pos;
+  const long double* const q[6] = {&rc.Q11, &rc.Q22, &rc.Q33, &rc.Q12, &rc.Q13, &rc.Q23};
+  for (const long double* v : q) out << ' ' << std::setw(21) << std::setprecision(15) << *v;
+  out << "   " << rc.Pt << '\n';
+  return out;
+}
+
+std::istream& operator>>(std::istream& inp, Rovanc& rc)
+{
+  const char* const fun = "Function:   Rovanc::operator>>";
+  auto check = [&](const char* item) {
+    if (inp.fail()) {
+      std::string msg = std::string("Problem reading <") + item + "> value!";
+      ProgramWarning(fun, msg.c_str());
+    }
+  };
+  inp >> rc.eph;
+  check("eph");
+  struct {
+    std::int32_t* v;
+    const char* name;
+  } const counts[9] = {{&rc.nEph, "nEph"},   {&rc.nObs, "nObs"},   {&rc.nObsG, "nObsG"},
+                       {&rc.nObsR, "nObsR"}, {&rc.nObsE, "nObsE"}, {&rc.nOut, "nOut"},
+                       {&rc.nOutG, "nOutG"}, {&rc.nOutR, "nOutR"}, {&rc.nOutE, "nOutE"}};
+  for (const auto& c : counts) {
+    inp >> *c.v;
+    check(c.name);
+  }
+  inp >> rc.std0;
+  check("std0");
+  inp >> rc.gTest;
+  check("gTest");
+  inp >> rc.Pos;
+  check("Pos");
+  struct {
+    long double* v;
+    const char* name;
+  } const cof[6] = {{&rc.Q11, "Q11"}, {&rc.Q22, "Q22"}, {&rc.Q33, "Q33"},
+                    {&rc.Q12, "Q12"}, {&rc.Q13, "Q13"}, {&rc.Q23, "Q23"}};
+  for (const auto& c : cof) {
+    inp >> *c.v;
+    check(c.name);
+  }
+  inp >> rc.Pt;
+  check("Pt");
+  return inp;
+}

@@ -1,0 +1,72 @@
+// One station and day of a PPP daily coordinate file: epoch, epoch and
+// observation counts, solution quality, position, cofactors and marker name.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+#include "gdata/TimeClasses.h"
+#include "gdata/xyz.h"
+
+class Rovanc {
+ public:
+  std::string Pt;
+  mjd eph;
+  std::int32_t nEph;
+  std::int32_t nObs;
+  std::int32_t nObsG, nObsR, nObsE;
+  std::int32_t nOut;
+  std::int32_t nOutG, nOutR, nOutE;
+  long double std0;
+  long double gTest;
+  xyz Pos;
+  long double Q11, Q22, Q33, Q12, Q13, Q23;
+  std::int32_t nValsInLine;
+  std::int32_t nValsInLineOld;
+
+  Rovanc();
+  Rovanc(std::string& pt, mjd& ep, std::int32_t neph, std::int32_t nobs, std::int32_t nobsg,
+         std::int32_t nobsr, std::int32_t nobse, std::int32_t nout, std::int32_t noutg,
+         std::int32_t noutr, std::int32_t noute, long double s0, long double gtest, xyz& pos,
+         long double q11, long double q22, long double q33, long double q12, long double q13,
+         long double q23, std::int32_t nvals);
+  Rovanc(const Rovanc&) = default;
+  Rovanc& operator=(const Rovanc&) = default;
+  ~Rovanc() = default;
+
+  // A line of the current layout (23 words) and of the older one (21 words,
+  // without the Galileo counts).
+  void Parse(const char* line);
+  void ParseOld(const char* line);
+
+  std::int32_t GetNValsInLine() const { return nValsInLine; }
+  std::int32_t GetNValsInLineOld() const { return nValsInLineOld; }
+
+  std::string& ValPt() { return Pt; }
+  mjd& ValEph() { return eph; }
+  std::int32_t& ValNEph() { return nEph; }
+  std::int32_t& ValNObs() { return nObs; }
+  std::int32_t& ValNObsG() { return nObsG; }
+  std::int32_t& ValNObsR() { return nObsR; }
+  std::int32_t& ValNObsE() { return nObsE; }
+  std::int32_t& ValNOut() { return nOut; }
+  std::int32_t& ValNOutG() { return nOutG; }
+  std::int32_t& ValNOutR() { return nOutR; }
+  std::int32_t& ValNOutE() { return nOutE; }
+  long double& ValStd0() { return std0; }
+  long double& ValGTest() { return gTest; }
+  xyz& ValPos() { return Pos; }
+  long double& ValQ11() { return Q11; }
+  long double& ValQ22() { return Q22; }
+  long double& ValQ33() { return Q33; }
+  long double& ValQ12() { return Q12; }
+  long double& ValQ13() { return Q13; }
+  long double& ValQ23() { return Q23; }
+
+  friend std::ostream& operator<<(std::ostream& out, Rovanc& rc);
+  friend std::istream& operator>>(std::istream& inp, Rovanc& rc);
+
+ private:
+  void Scan(const char* line, bool old);
+};

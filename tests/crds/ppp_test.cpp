@@ -1,0 +1,251 @@
+// PPP daily coordinate file: both line layouts, bad lines, the writer's
+// columns and a written file read back.
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "CrdTestText.h"
+#include "TestSupport.h"
+#include "crds/gPData.h"
+#include "gdata/TimeFault.h"
+
+using crdtest::Error;
+using crdtest::Warning;
+using testsupport::RunInChild;
+
+// The test links the fault reports ahead of the library, so a reference to
+// them must be seen before the library's own.
+void (*pppLinkFaults)(timefault::TimeClass, timefault::TimeField,
+                      const char*) = &timefault::TimeFieldFault;
+
+namespace {
+
+const char* const kHeader =
+    "#   EPOCH[MJD]      NEPH      NOBS    #GPS    #GLN    #GAL NOUTLIERS   #OGPS   #OGLN   "
+    "#OGAL        S0     GTEST               X               Y               Z                "
+    "   Q11                   Q22                   Q33                   Q12                   "
+    "Q13                   Q23   MARKER NAME\n";
+
+const char* const kCurrent =
+    "59000 43200.0 2880 25000 12000 8000 5000 12 5 4 3 0.001234 1.2345 4194424.1160 "
+    "1162702.5850 4647245.2620 0.000000123456789 0.000000234567891 0.000000345678912 "
+    "-0.000000012345678 0.000000023456789 -0.000000034567891 GOPE";
+const char* const kOld =
+    "59001 5.04 100 2000 1200 800 7 4 3 0.002 0.5 1.0 -2.0 3.0 1e-6 2e-6 3e-6 0 0 -4.5e-7 AB12";
+
+const char* const kCurrentOut =
+    " 59000 43200.0      2880     25000   12000    8000    5000        12       5       4"
+    "       3  0.001234    1.2345    4194424.1160    1162702.5850    4647245.2620"
+    "     0.000000123456789     0.000000234567891     0.000000345678912"
+    "    -0.000000012345678     0.000000023456789    -0.000000034567891   GOPE\n";
+const char* const kOldOut =
+    " 59001     5.0       100      2000    1200     800       0         7       4"
+    "       3       0  0.002000    0.5000          1.0000         -2.0000          3.0000"
+    "     0.000001000000000     0.000002000000000     0.000003000000000"
+    "     0.000000000000000     0.000000000000000    -0.000000450000000   AB12\n";
+
+std::string PppFile(const std::string& content)
+{
+  std::string path = testsupport::ScratchDir() + "/daily.ppp";
+  testsupport::WriteFile(path, content);
+  return path;
+}
+
+std::string Written(gPData& d)
+{
+  std::ostringstream s;
+  d.Print(s);
+  return s.str();
+}
+
+}  // namespace
+
+TEST(PppFile, BothLayoutsAreWrittenInTheCurrentColumns)
+{
+  gPData d;
+  d.SetFile(PppFile(std::string("# header\n") + kCurrent + "\n" + kOld + "\n").c_str());
+  d.ReadFile();
+  ASSERT_EQ(d.GetNGPoints(), 2);
+  EXPECT_EQ(d.ValNObsR(1), 800);
+  EXPECT_EQ(d.ValNOutR(1), 3);
+  EXPECT_EQ(d.ValEph(1).GetSecond(), 5.04L);
+
+  std::string out = Written(d);
+  EXPECT_EQ(out, std::string(kHeader) + kCurrentOut + kOldOut);
+  EXPECT_EQ(std::string(kHeader).size(), 307u);
+  EXPECT_EQ(std::string(kCurrentOut).find("GOPE"), 295u);  // column 296
+}
+
+TEST(PppFile, WrittenFileReadsBackIntoTheSameRecords)
+{
+  const std::string longName = "MARKER_NAME_OF_24_CHARS_";
+  std::string longLine = std::string("59002 100.0 1 2 3 4 5 6 7 8 9 0.1 0.2") +
+                         std::string(600, ' ') + "-1.5 2.5 -3.5 1 2 3 4 5 6 " + longName;
+  gPData d;
+  d.SetFile(PppFile(std::string(kCurrent) + "\r\n" + kOld + "\r\n" + longLine + "\n").c_str());
+  d.ReadFile();
+  ASSERT_EQ(d.GetNGPoints(), 3);
+  EXPECT_EQ(d.ValPt(0), "GOPE");
+  EXPECT_EQ(d.ValPt(1), "AB12");
+  EXPECT_EQ(d.ValPt(2), longName);
+  EXPECT_EQ(d.ValQ23(2), 6.0L);
+
+  std::string path = testsupport::ScratchDir() + "/written.ppp";
+  testsupport::WriteFile(path, Written(d));
+  gPData back;
+  back.SetFile(path.c_str());
+  back.ReadFile();
+  ASSERT_EQ(back.GetNGPoints(), 3);
+  for (long i = 0; i < 3; ++i) {
+    EXPECT_EQ(back.ValPt(i), d.ValPt(i));
+    EXPECT_EQ(back.ValEph(i).GetMJDay(), d.ValEph(i).GetMJDay());
+    EXPECT_NEAR(static_cast<double>(back.ValEph(i).GetSecond() - d.ValEph(i).GetSecond()), 0,
+                0.05);
+    EXPECT_EQ(back.ValNEph(i), d.ValNEph(i));
+    EXPECT_EQ(back.ValNObs(i), d.ValNObs(i));
+    EXPECT_EQ(back.ValNObsG(i), d.ValNObsG(i));
+    EXPECT_EQ(back.ValNObsR(i), d.ValNObsR(i));
+    EXPECT_EQ(back.ValNOut(i), d.ValNOut(i));
+    EXPECT_EQ(back.ValNOutG(i), d.ValNOutG(i));
+    EXPECT_EQ(back.ValNOutR(i), d.ValNOutR(i));
+    EXPECT_NEAR(static_cast<double>(back.ValStd0(i) - d.ValStd0(i)), 0, 5e-7);
+    EXPECT_NEAR(static_cast<double>(back.ValGTest(i) - d.ValGTest(i)), 0, 5e-5);
+    EXPECT_NEAR(static_cast<double>(back.ValPos(i).GetX() - d.ValPos(i).GetX()), 0, 5e-5);
+    EXPECT_NEAR(static_cast<double>(back.ValPos(i).GetY() - d.ValPos(i).GetY()), 0, 5e-5);
+    EXPECT_NEAR(static_cast<double>(back.ValPos(i).GetZ() - d.ValPos(i).GetZ()), 0, 5e-5);
+    const long double q[6][2] = {{back.ValQ11(i), d.ValQ11(i)}, {back.ValQ22(i), d.ValQ22(i)},
+                                 {back.ValQ33(i), d.ValQ33(i)}, {back.ValQ12(i), d.ValQ12(i)},
+                                 {back.ValQ13(i), d.ValQ13(i)}, {back.ValQ23(i), d.ValQ23(i)}};
+    for (auto& c : q) EXPECT_NEAR(static_cast<double>(c[0] - c[1]), 0, 5e-16);
+  }
+  EXPECT_EQ(Written(back), Written(d));
+}
+
+TEST(PppFile, SecondThatRoundsToAFullDayIsWrittenAsTheNextDay)
+{
+  gPData d;
+  d.SetFile(PppFile("59999 86399.96 1 2 3 4 5 6 7 8 9 0 0 1 2 3 0 0 0 0 0 0 X\n").c_str());
+  d.ReadFile();
+  std::ostringstream s;
+  d.Print(s, 0);
+  EXPECT_EQ(s.str().substr(0, 14), " 60000     0.0");
+}
+
+TEST(PppFile, BadLinesAreWarnedAboutAndNothingLeaksFromTheLineBefore)
+{
+  std::string path = PppFile(
+      std::string(kCurrent) + "\n" +
+      "59000 0.0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 TOO_SHORT\n" +  // 22 words
+      "59003 60.0 7 x 3 4 5 6 7 8 9 0.1 0.2 1 2 3 4 5 6 7 8 9 NOSCAN\n" +
+      "59004 60.0 7 8 9 10 11 12 13 0.1 0.2 1 2 3 4 5 6 7 8 x OLDNOSCAN\n" +
+      "\n" +
+      kOld + "\n");
+  auto r = RunInChild([&] {
+    gPData d;
+    d.SetFile(path.c_str());
+    d.ReadFile();
+    std::cout << std::setprecision(12) << d.GetNGPoints() << "\n";
+    for (long i = 0; i < d.GetNGPoints(); ++i)
+      std::cout << d.ValPt(i) << "|" << d.ValEph(i).GetMJDay() << " " << d.ValNEph(i) << " "
+                << d.ValNObs(i) << " " << d.ValNObsG(i) << " "
+                << static_cast<double>(d.ValPos(i).GetX()) << " "
+                << static_cast<double>(d.ValQ23(i)) << "\n";
+  });
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out,
+            "4\n"
+            "GOPE|59000 2880 25000 12000 4194424.116 -3.4567891e-08\n"
+            "|59003 7 0 0 0 0\n"
+            "|59004 7 8 9 1 0\n"
+            "AB12|59001 100 2000 1200 1 -4.5e-07\n");
+  EXPECT_EQ(r.err,
+            Warning("Function:   gPData::ReadFile()",
+                    "PROBLEM DECODING PPP DATA IN LINE: 22 VALUES IN LINE [!=23 || !=21]") +
+                Warning("Function:   Rovanc::Parse(*)",
+                        "PROBLEM READING PPP/KVB VALUES IN LINE: 3 READ VALUES [!=23]") +
+                Warning("Function:   Rovanc::ParseOld(*)",
+                        "PROBLEM READING (OLD) PPP/KVB VALUES IN LINE: 19 READ VALUES [!=21]") +
+                Warning("Function:   gPData::ReadFile()",
+                        "PROBLEM DECODING PPP DATA IN LINE: 0 VALUES IN LINE [!=23 || !=21]"));
+}
+
+TEST(PppFile, DirectParseOfAWrongWordCountKeepsTheRecord)
+{
+  auto r = RunInChild([] {
+    Rovanc rc;
+    rc.Parse(kCurrent);
+    rc.Parse(kOld);
+    rc.ParseOld(kCurrent);
+    std::cout << rc.Pt << " " << rc.nObsE << "\n";
+  });
+  EXPECT_EQ(r.out, "GOPE 5000\n");
+  EXPECT_EQ(r.err,
+            Warning("Function:   Rovanc::Parse(*)",
+                    "PROBLEM DECODING PPP DATA IN LINE: 21 VALUES IN LINE [!=23]") +
+                Warning("Function:   Rovanc::ParseOld(*)",
+                        "PROBLEM DECODING (OLD) PPP DATA IN LINE: 23 VALUES IN LINE [!=21]"));
+}
+
+TEST(PppFile, FatalFaults)
+{
+  struct Case {
+    const char* name;
+    std::string content;
+    std::string err;
+  } const cases[] = {
+      {"day beyond the MJD range", "200000 0.0 1 2 3 4 5 6 7 8 9 0 0 1 2 3 0 0 0 0 0 0 X\n",
+       Error("Function:   mjd::TestDatum()", "Input MJ DAY not valid!")},
+      {"day that overflows", "99999999999999999999999 0.0 1 2 3 4 5 6 7 8 9 0 0 1 2 3 0 0 0 0 0 0 X\n",
+       Error("Function:   mjd::TestDatum()", "Input MJ DAY not valid!")},
+      {"second of a full day", "59000 86400.0 1 2 3 4 5 6 7 8 9 0 0 1 2 3 0 0 0 0 0 0 X\n",
+       Error("Function:   mjd::TestDatum()", "Input SECOND not valid!")},
+  };
+  for (const auto& c : cases) {
+    std::string path = PppFile(c.content);
+    auto r = RunInChild([&] {
+      gPData d;
+      d.SetFile(path.c_str());
+      d.ReadFile();
+    });
+    EXPECT_EQ(r.code, 1) << c.name;
+    EXPECT_EQ(r.err, c.err) << c.name;
+  }
+
+  auto missing = RunInChild([] {
+    gPData d;
+    d.SetFile("/nonexistent/daily.ppp");
+  });
+  EXPECT_EQ(missing.code, 1);
+  EXPECT_EQ(missing.err,
+            Error("Kartex", "PPP COORDINATE FILE: /nonexistent/daily.ppp CAN NOT BE OPENED!"));
+
+  std::string path = PppFile("# only a comment\n");
+  auto index = RunInChild([&] {
+    gPData d;
+    d.SetFile(path.c_str());
+    d.ReadFile();
+    std::cout << d.GetNGPoints() << "\n";
+    d.ValPos(0);
+  });
+  EXPECT_EQ(index.code, 1);
+  EXPECT_EQ(index.out, "0\n");
+  EXPECT_EQ(index.err, Error("Operator:   myList::()", "List is not set: dim = (0,0)"));
+}
+
+TEST(PppFile, StreamReaderTakesTheCurrentLayout)
+{
+  auto r = RunInChild([] {
+    Rovanc rc;
+    std::istringstream s(kCurrent);
+    s >> rc;
+    std::cout << std::setprecision(12) << rc.Pt << " " << rc.eph.GetMJDay() << " " << rc.nOutE << " "
+              << static_cast<double>(rc.Pos.GetZ()) << "\n";
+    std::istringstream shortLine("59000 0.0 1 2 3 4 5 6 7 8 9 0.1 0.2 1 2 3 4 5 6 7 8");
+    shortLine >> rc;
+  });
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out, "GOPE 59000 3 4647245.262\n");
+  EXPECT_EQ(r.err, Warning("Function:   Rovanc::operator>>", "Problem reading <Q23> value!") +
+                       Warning("Function:   Rovanc::operator>>", "Problem reading <Pt> value!"));
+}
