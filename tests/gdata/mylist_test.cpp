@@ -45,7 +45,11 @@ TEST(ListGrowth, ManyAppendsKeepOrder) {
   for (long i = 0; i < 100000; i += 997) ASSERT_EQ(l(i), i * 3);
   myList<std::string> copy;
   myList<std::string> names;
-  for (int i = 0; i < 50; ++i) names.PushBack("ST" + std::to_string(i));
+  for (int i = 0; i < 50; ++i) {
+    std::string name = "ST";
+    name += std::to_string(i);
+    names.PushBack(name);
+  }
   copy = names;
   EXPECT_TRUE(copy == names);
   copy(49) = "X";
