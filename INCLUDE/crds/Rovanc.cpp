@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "crds/CrdScan.h"
+#include "functions/FixedText.h"
 #include "functions/cstringf.h"
 #include "pgminc/ProgramError.h"
 
@@ -101,15 +102,19 @@ std::ostream& operator<<(std::ostream& out, Rovanc& rc)
   out << ' ' << std::setw(9) << rc.nEph << ' ' << std::setw(9) << rc.nObs << ' '
       << std::setw(7) << rc.nObsG << ' ' << std::setw(7) << rc.nObsR << ' ' << std::setw(7)
       << rc.nObsE << ' ' << std::setw(9) << rc.nOut << ' ' << std::setw(7) << rc.nOutG << ' '
-      << std::setw(7) << rc.nOutR << ' ' << std::setw(7) << rc.nOutE << ' ' << std::setw(9)
-      << std::setprecision(6) << rc.std0 << ' ' << std::setw(9) << std::setprecision(4)
-      << rc.gTest;
+      << std::setw(7) << rc.nOutR << ' ' << std::setw(7) << rc.nOutE << ' ';
+  PutFixed(out, rc.std0, 9, 6);
+  out << ' ';
+  PutFixed(out, rc.gTest, 9, 4);
   xyzns::Width = 16;
   xyzns::NDec = 4;
   xyzns::PrintTime = false;
   out << rc.Pos;
   const long double* const q[6] = {&rc.Q11, &rc.Q22, &rc.Q33, &rc.Q12, &rc.Q13, &rc.Q23};
-  for (const long double* v : q) out << ' ' << std::setw(21) << std::setprecision(15) << *v;
+  for (const long double* v : q) {
+    out << ' ';
+    PutFixed(out, *v, 21, 15);
+  }
   out << "   " << rc.Pt << '\n';
   return out;
 }
