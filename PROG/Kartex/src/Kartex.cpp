@@ -64,8 +64,9 @@ int main(int argc, char* argv[]) {
   if (!mcs.Help.IsSet()) {
     CheckArguments(mcs);
     PrintArguments(mcs);
-    // The working phases plug in here, in this order:
-    //   ReadFiles(mcs); ProcData(mcs); PrintRes(mcs);
+    ReadFiles(mcs);
+    ProcData(mcs);
+    PrintRes(mcs);
   } else {
     pHelp();
   }

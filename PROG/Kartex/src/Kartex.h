@@ -5,8 +5,13 @@
 
 #include <fstream>
 
+#include "crds/gBData.h"
+#include "crds/gCVData.h"
+#include "crds/gNData.h"
+#include "crds/gPData.h"
 #include "gdata/elipsoid.h"
 #include "pgminc/pOptions.h"
+#include "trfs/tpModel.h"
 
 class Kartex {
  public:
@@ -16,16 +21,16 @@ class Kartex {
   Kartex& operator=(const Kartex&) = delete;
 
   pChars cPPPi;    // -p  PPP daily coordinate file
-  // cPPPid: the PPP data set (gPData) follows here with the reading phases.
+  gPData cPPPid;   //     the PPP data set
   pChars cBSWi;    // -b  BSW coordinate list
-  // cBSWid: the BSW data set (gBData).
+  gBData cBSWid;   //     the BSW data set
   pChars cNEQi;    // -n  NEQ solution file
-  // cNEQid: the NEQ data set (gNData).
+  gNData cNEQid;   //     the NEQ data set
   pChars cGCVi;    // -g  CV coordinate and velocity file
-  // cGCVid: the CV data set (gCVData).
+  gCVData cGCVid;  //     the CV data set
   pChars cCRDr;    // -r  result file
   pChars TPs14f;   // -t  file of 14-parameter sets
-  // TPs14: the parameter sets and the transformation model (tpModel).
+  tpModel TPs14;   //     the parameter sets and the transformation model
   pChars dFrom;    // -df starting frame
   pChars dTo;      // -dt final frame
   pEnum eRefE;     // -e  reference ellipsoid

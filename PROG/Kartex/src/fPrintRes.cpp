@@ -1,0 +1,70 @@
+// Result phase: the data set, as processing left it, in the format of the
+// input, when a result file was named.
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <string>
+
+#include "Kartex.h"
+#include "pgminc/ProgramError.h"
+#include "pgminc/ProgramOutput.h"
+
+namespace {
+
+struct ResTexts {
+  const char* routine;
+  const char* start;
+  const char* section;
+  const char* fileLabel;
+  const char* countLabel;
+};
+
+const ResTexts kPPP = {"PrintRes_PPP", "WRITTING TRANSFORMED PPP COORDINATES",
+                       "WRITTING FILE WITH TRANSFORMED COORDINATES:",
+                       "  Coordinate file with transformed coordinates: ",
+                       "  Number of all transformed positions         : "};
+const ResTexts kBSW = {"PrintRes_BSW", "WRITTING TRANSFORMED BSW SNX>CRD COORDINATES",
+                       kPPP.section, kPPP.fileLabel, kPPP.countLabel};
+const ResTexts kNEQ = {"PrintRes_NEQ", "WRITTING TRANSFORMED NEQ COORDINATES", kPPP.section,
+                       kPPP.fileLabel, kPPP.countLabel};
+const ResTexts kGCV = {"PrintRes_gCV", "WRITTING TRANSFORMED Zolva-CV COORDINATES+VELOCITIES",
+                       "WRITTING FILE WITH TRANSFORMED COORDINATES+VELOCITIES:",
+                       "  Coordinate file with transformed coordinates+velocities: ",
+                       "  Number of all transformed positions and velocities     : "};
+
+// A result file that cannot be created, or whose writing fails, ends the run:
+// the report must not claim a file that is not there.
+[[noreturn]] void ResultFault(const std::string& name, const char* what) {
+  const std::string text = "RESULT FILE: >" + name + "< " + what;
+  ProgramError("Kartex", text.c_str(), false);
+}
+
+template <class Data>
+void WriteResult(Kartex& mcs, Data& data, const ResTexts& k) {
+  const bool verbose = mcs.Verbose.IsSet();
+  std::ofstream file(mcs.cCRDr.Rec, std::ios::out | std::ios::trunc);
+  if (verbose) ProgramCerrPrint("Kartex", k.routine, k.start, '-');
+  ProgramSubTitle(k.section, 0);
+  mcs.cCRDr.Print(k.fileLabel, std::cout);
+  std::cout << k.countLabel << std::setw(10) << data.GetNGPoints() << "\n\n\n";
+  if (!file.is_open()) ResultFault(mcs.cCRDr.Rec, "CAN NOT BE CREATED!");
+  data.Print(file);
+  file.close();
+  if (file.fail()) ResultFault(mcs.cCRDr.Rec, "COULD NOT BE WRITTEN COMPLETELY!");
+  if (verbose) ProgramCerrPrint("Kartex", k.routine, "++ -", '-');
+}
+
+}  // namespace
+
+void PrintRes_PPP(Kartex& mcs) { WriteResult(mcs, mcs.cPPPid, kPPP); }
+void PrintRes_BSW(Kartex& mcs) { WriteResult(mcs, mcs.cBSWid, kBSW); }
+void PrintRes_NEQ(Kartex& mcs) { WriteResult(mcs, mcs.cNEQid, kNEQ); }
+void PrintRes_gCV(Kartex& mcs) { WriteResult(mcs, mcs.cGCVid, kGCV); }
+
+void PrintRes(Kartex& mcs) {
+  if (!mcs.cCRDr.IsSet()) return;
+  if (mcs.cPPPi.IsSet()) PrintRes_PPP(mcs);
+  if (mcs.cBSWi.IsSet()) PrintRes_BSW(mcs);
+  if (mcs.cNEQi.IsSet()) PrintRes_NEQ(mcs);
+  if (mcs.cGCVi.IsSet()) PrintRes_gCV(mcs);
+}

@@ -1,0 +1,205 @@
+// Processing phase: choose the parameter set that joins the two frames, show
+// it, transform every record at its own epoch, tabulate input, result and
+// difference, and keep the transformed values in the records.
+#include <iomanip>
+#include <iostream>
+#include <string>
+
+#include "Kartex.h"
+#include "functions/FixedText.h"
+#include "gdata/TimeConversions.h"
+#include "pgminc/ProgramError.h"
+#include "pgminc/ProgramOutput.h"
+#include "pgminc/VarCout.h"
+#include "trfs/trpar14.h"
+
+namespace {
+
+struct KindTexts {
+  const char* routine;
+  const char* start;
+  const char* section;
+  const char* table;
+  const char* done;  // ends in " positions!" or " positions+velocities!"
+};
+
+const KindTexts kPPP = {"ProcData_PPP", "PROCESSING DATA - TRANSFORMING PPP/KVB COORDINATES",
+                        "PROCESSING DATA - TRANSFORMATION OF PPP/KVB POSITIONS:",
+                        "PERFORMING 14 PARAMETERS TRANSFORMATION - CALCULATION OF TRANSFORMED "
+                        "COORDINATES:",
+                        " positions!"};
+const KindTexts kBSW = {"ProcData_BSW", "PROCESSING DATA - TRANSFORMING BSW SNX>CRD COORDINATES",
+                        "PROCESSING DATA - TRANSFORMATION OF BSW SNX>CRD POSITIONS:", kPPP.table,
+                        " positions!"};
+const KindTexts kNEQ = {"ProcData_NEQ", "PROCESSING DATA - TRANSFORMING NEQ COORDINATES",
+                        "PROCESSING DATA - TRANSFORMATION OF NEQ POSITIONS:", kPPP.table,
+                        " positions!"};
+const KindTexts kGCV = {"ProcData_gCV",
+                        "PROCESSING DATA - TRANSFORMING Zolva-CV COORDINATES+VELOCITIES",
+                        "PROCESSING DATA - TRANSFORMATION OF Zolva-CV POSITIONS WITH VELOCITIES:",
+                        "PERFORMING 14 PARAMETERS TRANSFORMATION - CALCULATION OF TRANSFORMED "
+                        "COORDINATES+VELOCITIES:",
+                        " positions+velocities!"};
+
+void Trace(bool verbose, const KindTexts& k, const std::string& text) {
+  if (verbose) ProgramCerrPrintItem("Kartex", k.routine, text.c_str(), "", 0, 0);
+}
+
+void FrameLines(Kartex& mcs) {
+  mcs.dFrom.Print("  Starting coordinate frame [from]            : ", std::cout);
+  mcs.dTo.Print("  Final coordinate frame [to]                 : ", std::cout);
+}
+
+// Common start of every kind: section title, frames, choice of the set and its
+// table.  Returns false when nothing is to be transformed.
+bool ChooseSet(Kartex& mcs, const KindTexts& k, std::string& inF, std::string& outF) {
+  const bool verbose = mcs.Verbose.IsSet();
+  ProgramSubTitle(k.section, 0);
+  inF = mcs.dFrom.Rec;
+  outF = mcs.dTo.Rec;
+
+  if (inF == outF) {
+    FrameLines(mcs);
+    std::cout << "\n"
+              << "  Starting and final coordinate frame are EQUAL - NO TRANSFORMATION NEEDED!!\n"
+              << "\n\n";
+    Trace(verbose, k, "Transformation from " + inF + " to " + outF + " - NO TRANSFORMATION NEEDED!");
+    return false;
+  }
+
+  if (!mcs.TPs14.SetParameters(inF, outF)) {
+    const std::string warn = "INPUT DATUM <" + mcs.dFrom.Rec + "> AND/OR OUTPUT DATUM <" +
+                             mcs.dTo.Rec + "> NOT FOUND IN 14 PARAMETERS TRANSFORMATION FILE!";
+    ProgramWarning("Kartex", warn.c_str());
+    return false;
+  }
+
+  mcs.TPs14.SetTransMatrix();
+  Trace(verbose, k, "Transformation from " + inF + " to " + outF);
+  FrameLines(mcs);
+  std::cout << "  Index of tranformation parameters in file   : "
+            << mcs.TPs14.GetParametersIndex() + 1 << "\n\n";
+  trpar14ns::PrintType = trpar14ns::OUT;
+  mcs.TPs14.PrintIthData(std::cout);
+  std::cout << "\n";
+  ProgramSubSubSubTitle(k.table, 2);
+  return true;
+}
+
+// Fields 4 to 6 of a row: input, result and their difference.
+void Triple(std::ostream& out, long double in, long double res, int w1, int w2) {
+  PutFixed(out, in, w1, 5);
+  PutFixed(out, res, w2, 5);
+  PutFixed(out, res - in, 14, 5);
+}
+
+void HeaderStart(std::ostream& out, const std::string& inF, const std::string& outF) {
+  out << std::right << std::setw(6) << "ID" << std::setw(9) << "STATION" << std::setw(6) << "CRD"
+      << std::setw(20) << inF << std::setw(18) << outF << std::setw(14) << "DIFFERENCE"
+      << std::setw(14) << "EPOCH";
+}
+
+void RowStart(std::ostream& out, long i, const std::string& ptN) {
+  out << std::setw(6) << i + 1 << std::setw(9) << ptN << std::setw(6) << "X";
+}
+
+// PPP, BSW and NEQ: positions only.
+template <class Data>
+void ProcPositions(Kartex& mcs, Data& data, const KindTexts& k) {
+  const bool verbose = mcs.Verbose.IsSet();
+  if (verbose) ProgramCerrPrint("Kartex", k.routine, k.start, '-');
+  std::string inF, outF;
+  if (ChooseSet(mcs, k, inF, outF)) {
+    std::ostream& out = std::cout;
+    HeaderStart(out, inF, outF);
+    out << "\n";
+    PrintChar('-', 85, 2);
+    const long n = data.GetNGPoints();
+    for (long i = 0; i < n; ++i) {
+      const std::string& ptN = data.ValPt(i);
+      xyz pi = data.ValPos(i);
+      ymdhms ephi = mjd2ymdhms(data.ValEph(i));
+      const long double ti = ephi.GetYearDec();
+      xyz pe = mcs.TPs14.TransPosition(pi, ti);
+
+      RowStart(out, i, ptN);
+      Triple(out, pi.GetX(), pe.GetX(), 20, 18);
+      PutFixed(out, ti, 14, 3);
+      out << "\n" << std::setw(21) << "Y";
+      Triple(out, pi.GetY(), pe.GetY(), 20, 18);
+      out << "\n" << std::setw(21) << "Z";
+      Triple(out, pi.GetZ(), pe.GetZ(), 20, 18);
+      out << "\n";
+      if (i + 1 < n) out << "\n";
+      data.ValPos(i) = pe;
+    }
+    PrintChar('-', 85, 2);
+    out << "\n\n";
+    Trace(verbose, k, "Transformed " + std::to_string(n) + k.done);
+  }
+  if (verbose) ProgramCerrPrint("Kartex", k.routine, "++ -", '-');
+}
+
+}  // namespace
+
+void ProcData_PPP(Kartex& mcs) { ProcPositions(mcs, mcs.cPPPid, kPPP); }
+void ProcData_BSW(Kartex& mcs) { ProcPositions(mcs, mcs.cBSWid, kBSW); }
+void ProcData_NEQ(Kartex& mcs) { ProcPositions(mcs, mcs.cNEQid, kNEQ); }
+
+// CV: positions and velocities; the ellipsoidal position and the local
+// velocity of each record are recomputed from the transformed values.
+void ProcData_gCV(Kartex& mcs) {
+  const KindTexts& k = kGCV;
+  const bool verbose = mcs.Verbose.IsSet();
+  if (verbose) ProgramCerrPrint("Kartex", k.routine, k.start, '-');
+  std::string inF, outF;
+  gCVData& data = mcs.cGCVid;
+  if (ChooseSet(mcs, k, inF, outF)) {
+    std::ostream& out = std::cout;
+    HeaderStart(out, inF, outF);
+    out << std::setw(6) << "VEL" << std::setw(16) << inF << std::setw(14) << outF << std::setw(14)
+        << "DIFFERENCE" << "\n";
+    PrintChar('-', 135, 2);
+    const long n = data.GetNGPoints();
+    for (long i = 0; i < n; ++i) {
+      const std::string& ptN = data.ValPt(i);
+      xyz pi = data.ValXPos(i);
+      xyz vi = data.ValXVel(i);
+      ymdhms ephi = mjd2ymdhms(data.ValEph(i));
+      const long double ti = ephi.GetYearDec();
+      xyz pe = mcs.TPs14.TransPosition(pi, ti);
+      xyz ve = mcs.TPs14.TransVelocity(vi, pi);
+
+      RowStart(out, i, ptN);
+      Triple(out, pi.GetX(), pe.GetX(), 20, 18);
+      PutFixed(out, ti, 14, 3);
+      out << std::setw(6) << "VX";
+      Triple(out, vi.GetX(), ve.GetX(), 16, 14);
+      out << "\n" << std::setw(21) << "Y";
+      Triple(out, pi.GetY(), pe.GetY(), 20, 18);
+      out << std::setw(14) << "" << std::setw(6) << "VY";
+      Triple(out, vi.GetY(), ve.GetY(), 16, 14);
+      out << "\n" << std::setw(21) << "Z";
+      Triple(out, pi.GetZ(), pe.GetZ(), 20, 18);
+      out << std::setw(14) << "" << std::setw(6) << "VZ";
+      Triple(out, vi.GetZ(), ve.GetZ(), 16, 14);
+      out << "\n";
+      if (i + 1 < n) out << "\n";
+      data.ValXPos(i) = pe;
+      data.ValXVel(i) = ve;
+      data.ValGPos(i) = xyz2flh(pe, mcs.eRef);
+      data.ValGVel(i) = g2lg(ve, data.ValGPos(i));
+    }
+    PrintChar('-', 135, 2);
+    out << "\n\n";
+    Trace(verbose, k, "Transformed " + std::to_string(n) + k.done);
+  }
+  if (verbose) ProgramCerrPrint("Kartex", k.routine, "++ -", '-');
+}
+
+void ProcData(Kartex& mcs) {
+  if (mcs.cPPPi.IsSet()) ProcData_PPP(mcs);
+  if (mcs.cBSWi.IsSet()) ProcData_BSW(mcs);
+  if (mcs.cNEQi.IsSet()) ProcData_NEQ(mcs);
+  if (mcs.cGCVi.IsSet()) ProcData_gCV(mcs);
+}
