@@ -195,8 +195,9 @@ TEST(Elipsoid, Xyz2FlhAgreesWithCct)
       const std::string where = std::string(el.proj) + " " + Line(x, y, z, 9);
       EXPECT_NEAR(static_cast<double>(ToDeg(f)), static_cast<double>(inverse[i].b), 1e-10)
           << where;
-      if (x != 0 || y != 0)
+      if (x != 0 || y != 0) {
         EXPECT_LT(static_cast<double>(LonDiff(ToDeg(l), inverse[i].a)), 1e-10) << where;
+      }
       EXPECT_NEAR(static_cast<double>(h), static_cast<double>(inverse[i].c), 1e-6) << where;
     }
     EXPECT_EQ(points.size(), inverse.size());
