@@ -249,3 +249,17 @@ TEST(PppFile, StreamReaderTakesTheCurrentLayout)
   EXPECT_EQ(r.err, Warning("Function:   Rovanc::operator>>", "Problem reading <Q23> value!") +
                        Warning("Function:   Rovanc::operator>>", "Problem reading <Pt> value!"));
 }
+
+TEST(PppFile, CountsBeyondTheirFieldAreClamped)
+{
+  gPData d;
+  d.SetFile(PppFile("59000 0.0 99999999999 -99999999999 3 4 5 99999999999999999999999 7 8 9 "
+                    "0 0 1 2 3 0 0 0 0 0 0 BIG\n")
+                .c_str());
+  d.ReadFile();
+  ASSERT_EQ(d.GetNGPoints(), 1);
+  EXPECT_EQ(d.ValNEph(0), 2147483647);
+  EXPECT_EQ(d.ValNObs(0), -2147483647 - 1);
+  EXPECT_EQ(d.ValNOut(0), 2147483647);
+  EXPECT_EQ(d.ValNOutG(0), 7);
+}
