@@ -17,8 +17,6 @@ class pChars {
  public:
   pChars() = default;
   ~pChars() = default;
-  pChars(const pChars&) = delete;
-  pChars& operator=(const pChars&) = delete;
 
   bool IsSet() const { return isSet; }
 
@@ -55,8 +53,6 @@ class pBool {
  public:
   pBool() = default;
   ~pBool() = default;
-  pBool(const pBool&) = delete;
-  pBool& operator=(const pBool&) = delete;
 
   bool IsSet() const { return isSet; }
 
@@ -86,8 +82,6 @@ class pEnum {
  public:
   pEnum() = default;
   ~pEnum() = default;
-  pEnum(const pEnum&) = delete;
-  pEnum& operator=(const pEnum&) = delete;
 
   bool IsSet() const { return isSet; }
 
