@@ -8,16 +8,10 @@
 #include "CrdTestText.h"
 #include "TestSupport.h"
 #include "crds/gPData.h"
-#include "gdata/TimeFault.h"
 
 using crdtest::Error;
 using crdtest::Warning;
 using testsupport::RunInChild;
-
-// The test links the fault reports ahead of the library, so a reference to
-// them must be seen before the library's own.
-void (*pppLinkFaults)(timefault::TimeClass, timefault::TimeField,
-                      const char*) = &timefault::TimeFieldFault;
 
 namespace {
 

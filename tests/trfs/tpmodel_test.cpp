@@ -9,16 +9,11 @@
 
 #include "TestSupport.h"
 #include "gdata/xyz.h"
-#include "matrix/MatrixFault.h"
 #include "trfs/tpModel.h"
 #include "trfs/trpar14.h"
 
 using testsupport::RunCommand;
 using testsupport::RunInChild;
-
-// The test links the fault reports ahead of the library, so a reference to
-// them must be seen before the library's own.
-void (*trfsLinkFaults)(long, long) = &matrixfault::NotSet;
 
 namespace {
 
