@@ -9,7 +9,6 @@
 #include "crds/gNData.h"
 #include "matrix/matrix.h"
 
-using testsupport::ReadFile;
 using testsupport::RunInChild;
 using testsupport::ScratchDir;
 using testsupport::WriteFile;
