@@ -2,7 +2,6 @@
 #include <chrono>
 #include <cstring>
 #include <iostream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -166,6 +165,20 @@ TEST(Stopwatch, ClockTexts) {
   EXPECT_EQ(std::stoi(local.substr(5, 2)), cas.MesecDt() + 1);
 }
 
+// Replaces every run time "[<digits>.<3 digits> s]" by "[t s]".
+std::string MaskSeconds(std::string text) {
+  for (size_t at = text.find('['); at != std::string::npos; at = text.find('[', at + 1)) {
+    size_t end = text.find(" s]", at);
+    if (end == std::string::npos) break;
+    std::string inner = text.substr(at + 1, end - at - 1);
+    size_t dot = inner.find('.');
+    bool number = dot != std::string::npos && dot > 0 && inner.size() - dot == 4 &&
+                  inner.find_first_not_of("0123456789.") == std::string::npos;
+    if (number) text.replace(at, end + 3 - at, "[t s]");
+  }
+  return text;
+}
+
 TEST(StartEnd, VerboseLinesAndBanner) {
   auto r = RunInChild([] {
     StartProg(true, " START");
@@ -173,11 +186,15 @@ TEST(StartEnd, VerboseLinesAndBanner) {
     EndProg(false, true);  // a second end reports no time
   });
   EXPECT_EQ(r.code, 0);
-  const std::regex seconds(R"(\[\d+\.\d{3} s\])");
-  EXPECT_EQ(std::regex_replace(r.err, seconds, "[t s]"),
+  EXPECT_EQ(MaskSeconds(r.err),
             "\nKartex ++ START\nKartex ++  ***** SUCCESFULLY ENDING PROGRAM [t s] *****\n\n");
   const std::string rule = Repeat('=', 110);
-  EXPECT_EQ(std::regex_replace(r.out, std::regex(R"(\[\d+\.\d{3} s\](?=.*\n.*\n.*\n.*\n.*\n.*\n))"), "[t s]"),
+  const std::string first = rule + "\nPROGRAM:     Kartex     ***** SUCCESFULLY ENDED [";
+  ASSERT_EQ(r.out.substr(0, first.size()), first);
+  const std::string second = rule + "\nPROGRAM:     Kartex     ***** SUCCESFULLY ENDED [0.000 s] *****\n" +
+                             rule + "\n\n";
+  EXPECT_EQ(MaskSeconds(r.out),
             rule + "\nPROGRAM:     Kartex     ***** SUCCESFULLY ENDED [t s] *****\n" + rule + "\n\n" +
-            rule + "\nPROGRAM:     Kartex     ***** SUCCESFULLY ENDED [0.000 s] *****\n" + rule + "\n\n");
+                MaskSeconds(second));
+  EXPECT_EQ(r.out.substr(r.out.size() - second.size()), second);
 }
