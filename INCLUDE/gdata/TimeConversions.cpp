@@ -157,9 +157,14 @@ ymdhms GPSws2ymdhms(const GPSws& t)
   std::int32_t hour = static_cast<std::int32_t>(f * 24);
   std::int32_t minute = static_cast<std::int32_t>(f * 1440) - 60 * hour;
   double second = f * 86400 - hour * 3600 - minute * 60;
-  // The minute from f * 1440 may round up to a whole minute that f * 86400
-  // does not reach: the difference is rounding, the second is 0.
+  // Hour, minute and second come from three products of f; where one of them
+  // rounds across a whole value and the next does not, the difference is
+  // rounding: a second below 0 is 0, and a minute below 0 belongs to the hour before.
   if (second < 0) second = 0;
+  if (minute < 0) {
+    minute += 60;
+    --hour;
+  }
   if (std::fabs(second - 60) < 1e-5) {
     second = 0;
     ++minute;
