@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "crds/CrdScan.h"
+#include "functions/FastScan.h"
 #include "functions/FixedText.h"
 #include "functions/cstringf.h"
 #include "pgminc/ProgramError.h"
@@ -55,13 +56,13 @@ void Rovanc::Scan(const char* line, bool old)
   std::string name(std::strlen(line) + 1, '\0');
   int nr;
   if (old)
-    nr = std::sscanf(line,
+    nr = FastScan(line,
                      " %lu %Lf  %ld  %ld %ld %ld  %ld %ld %ld  %Lf %Lf  %Lf %Lf %Lf   %Lf %Lf %Lf "
                      "%Lf %Lf %Lf %s",
                      &day, &sec, &n[0], &n[1], &n[2], &n[3], &n[5], &n[6], &n[7], &s0, &gt, &x,
                      &y, &z, &q[0], &q[1], &q[2], &q[3], &q[4], &q[5], name.data());
   else
-    nr = std::sscanf(line,
+    nr = FastScan(line,
                      " %lu %Lf  %ld  %ld %ld %ld  %ld %ld %ld %ld %ld  %Lf %Lf  %Lf %Lf %Lf   %Lf "
                      "%Lf %Lf %Lf %Lf %Lf %s",
                      &day, &sec, &n[0], &n[1], &n[2], &n[3], &n[4], &n[5], &n[6], &n[7], &n[8],

@@ -33,6 +33,15 @@ constexpr std::uint64_t kPow10[20] = {1ULL,
 int U128Digits(u128 q, char* buf) {
   char tmp[48];
   int n = 0;
+  if ((q >> 64) == 0) {
+    std::uint64_t v = static_cast<std::uint64_t>(q);
+    do {
+      tmp[n++] = static_cast<char>('0' + v % 10);
+      v /= 10;
+    } while (v != 0);
+    for (int k = 0; k < n; ++k) buf[k] = tmp[n - 1 - k];
+    return n;
+  }
   do {
     std::uint64_t part = static_cast<std::uint64_t>(q % kPow10[19]);
     q /= kPow10[19];

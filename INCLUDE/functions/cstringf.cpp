@@ -8,7 +8,8 @@
 
 namespace {
 
-bool IsWhite(char ch) { return std::isspace(static_cast<unsigned char>(ch)) != 0; }
+// The six white-space characters of the C locale: blank, tab, LF, VT, FF, CR.
+bool IsWhite(char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }
 
 // Index of the first character of word `iw` (from 1); -1 when there is no such word.
 long WordStart(const char* niz, long iw) {

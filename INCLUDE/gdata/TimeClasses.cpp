@@ -7,6 +7,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "functions/FixedText.h"
 #include "functions/FunConst.h"
 #include "gdata/TimeConversions.h"
 #include "gdata/TimeFault.h"
@@ -595,7 +596,8 @@ std::ostream& operator<<(std::ostream& out, const mjd& t)
         ++day;
         s = 0;
       }
-      out << std::fixed << std::setw(6) << day << std::setw(n + 7) << std::setprecision(n) << s;
+      out << std::fixed << std::setw(6) << day;
+      PutFixed(out, s, n + 7, n);
       break;
     }
     case mjdns::MJDDEC:

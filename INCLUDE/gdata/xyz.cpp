@@ -1,5 +1,6 @@
 #include "gdata/xyz.h"
 
+#include "functions/FixedText.h"
 #include "gdata/CoordUnits.h"
 
 #include <cmath>
@@ -171,12 +172,9 @@ std::ostream& operator<<(std::ostream& output, const xyz& pos)
 {
   // Adds the fixed flag to what the caller left set.
   output.setf(std::ios_base::fixed);
-  output << std::setw(xyzns::Width) << std::setprecision(xyzns::NDec)
-         << ToText(pos.x, xyzns::Unit);
-  output << std::setw(xyzns::Width) << std::setprecision(xyzns::NDec)
-         << ToText(pos.y, xyzns::Unit);
-  output << std::setw(xyzns::Width) << std::setprecision(xyzns::NDec)
-         << ToText(pos.z, xyzns::Unit);
+  PutFixed(output, ToText(pos.x, xyzns::Unit), xyzns::Width, xyzns::NDec);
+  PutFixed(output, ToText(pos.y, xyzns::Unit), xyzns::Width, xyzns::NDec);
+  PutFixed(output, ToText(pos.z, xyzns::Unit), xyzns::Width, xyzns::NDec);
   if (xyzns::PrintTime)
     output << std::setw(xyzns::WidthT) << std::setprecision(xyzns::NDecT)
            << pos.t * xyzns::UnitT;

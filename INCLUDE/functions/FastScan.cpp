@@ -1,0 +1,143 @@
+#include "functions/FastScan.h"
+
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+bool White(char c)
+{
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+// 10^k for k = 0 .. 27, each exact in the extended type (5^27 < 2^64).
+long double Pow10(int k)
+{
+  static const long double table[28] = {
+      1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+      1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+      1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+  return table[k];
+}
+
+bool EndOfNumber(char c) { return c == '\0' || White(c); }
+
+// Optional sign and 1 to 18 digits; false when the text is not of that form.
+bool Integer(const char*& p, bool sign, long& v)
+{
+  const char* s = p;
+  bool neg = false;
+  if (sign && (*s == '+' || *s == '-')) neg = *s++ == '-';
+  long n = 0;
+  int nd = 0;
+  while (Digit(*s)) {
+    if (++nd > 18) return false;
+    n = n * 10 + (*s++ - '0');
+  }
+  if (nd == 0 || !EndOfNumber(*s)) return false;
+  v = neg ? -n : n;
+  p = s;
+  return true;
+}
+
+bool Decimal(const char*& p, long double& v)
+{
+  const char* s = p;
+  bool neg = false;
+  if (*s == '+' || *s == '-') neg = *s++ == '-';
+  std::uint64_t m = 0;
+  int sig = 0, decimals = 0, nd = 0;
+  auto take = [&](char c) {
+    ++nd;
+    if (m == 0 && c == '0') return true;
+    if (++sig > 19) return false;
+    m = m * 10 + static_cast<std::uint64_t>(c - '0');
+    return true;
+  };
+  while (Digit(*s))
+    if (!take(*s++)) return false;
+  if (*s == '.') {
+    ++s;
+    while (Digit(*s)) {
+      if (!take(*s++) || ++decimals > 27) return false;
+    }
+  }
+  if (nd == 0 || !EndOfNumber(*s)) return false;
+  long double r = static_cast<long double>(m) / Pow10(decimals);
+  v = neg ? -r : r;
+  p = s;
+  return true;
+}
+
+}  // namespace
+
+int FastScan(const char* line, const char* fmt, ...)
+{
+  va_list args, again;
+  va_start(args, fmt);
+  va_copy(again, args);
+  const char* p = line;
+  const char* f = fmt;
+  int n = 0;
+  bool plain = true;
+  while (plain && *f != '\0') {
+    if (White(*f)) {
+      while (White(*f)) ++f;
+      while (White(*p)) ++p;
+      continue;
+    }
+    if (*f != '%') {
+      if (*p != *f) plain = false;
+      ++p;
+      ++f;
+      continue;
+    }
+    ++f;
+    while (White(*p)) ++p;
+    if (*p == '\0') {
+      plain = false;
+      break;
+    }
+    long iv;
+    long double dv;
+    if (f[0] == 'd') {
+      if (!(plain = Integer(p, true, iv))) break;
+      *va_arg(args, int*) = static_cast<int>(iv);
+      if (static_cast<long>(static_cast<int>(iv)) != iv) plain = false;
+      f += 1;
+    } else if (f[0] == 'u') {
+      if (!(plain = Integer(p, false, iv))) break;
+      *va_arg(args, unsigned*) = static_cast<unsigned>(iv);
+      if (static_cast<long>(static_cast<unsigned>(iv)) != iv) plain = false;
+      f += 1;
+    } else if (f[0] == 'l' && f[1] == 'd') {
+      if (!(plain = Integer(p, true, iv))) break;
+      *va_arg(args, long*) = iv;
+      f += 2;
+    } else if (f[0] == 'l' && f[1] == 'u') {
+      if (!(plain = Integer(p, false, iv))) break;
+      *va_arg(args, unsigned long*) = static_cast<unsigned long>(iv);
+      f += 2;
+    } else if (f[0] == 'L' && f[1] == 'f') {
+      if (!(plain = Decimal(p, dv))) break;
+      *va_arg(args, long double*) = dv;
+      f += 2;
+    } else if (f[0] == 's') {
+      char* out = va_arg(args, char*);
+      while (*p != '\0' && !White(*p)) *out++ = *p++;
+      *out = '\0';
+      f += 1;
+    } else {
+      plain = false;
+      break;
+    }
+    ++n;
+  }
+  va_end(args);
+  if (!plain) n = std::vsscanf(line, fmt, again);
+  va_end(again);
+  return n;
+}

@@ -1,0 +1,18 @@
+// Fast scan of one text line with a scanf format, for the large coordinate files.
+//
+// FastScan(line, fmt, ...) gives exactly what std::sscanf(line, fmt, ...) gives
+// (the same stored values and the same result).  It reads itself the plain
+// forms that the readers meet in practice: white space in the format, literal
+// characters, and the conversions %d %ld %u %lu %Lf and %s (without widths or
+// flags), where an integer is an optional sign and up to 18 digits (digits only
+// for the unsigned ones), a %Lf number an optional sign, up to 19 significant
+// digits with or without a decimal point and at most 27 decimals, and every
+// number ends at white space or at the end of the line.  Anything else (an
+// exponent, a longer number, a number followed by other characters, a line that
+// ends before the format, any other conversion) is handed, from the start, to
+// std::vsscanf.  A decimal number of that plain form is the quotient of two
+// integers that the extended type holds exactly, so one correctly rounded
+// division gives the correctly rounded value that the standard scanner gives.
+#pragma once
+
+int FastScan(const char* line, const char* fmt, ...);
