@@ -16,7 +16,8 @@ using testsupport::WriteFile;
 namespace {
 
 // Triples spread over lines in any way, a constraints line without its
-// colon, a station line with words after Z and a name wider than its field.
+// colon, a station line with words after Z (that look like the list's
+// keyword) and a name wider than its field.
 const std::vector<std::string> kLines = {
     "#REFERENCE EPOCH: 59580 43200.0",
     "#OBSERVATIONS   : 1200",
@@ -25,7 +26,7 @@ const std::vector<std::string> kLines = {
     "#REDUNDANCY     : 1197",
     "#STATION        : 2",
     "#ESTIMATED COORDINATES:",
-    "  1 GSR1  4292611.208965 1113640.019998 4569213.746032  further words",
+    "  1 GSR1  4292611.208965 1113640.019998 4569213.746032  #COFACTOR MATRIX : 9 9 9.0 -1",
     "  2 VERYLONGNAME01 4194423.8329 1162702.678146   4647245.430014",
     "#REFERENCE VAR   : 1.0371e-06",
     "#COFACTOR MATRIX :",
