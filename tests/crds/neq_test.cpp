@@ -163,16 +163,18 @@ TEST(NeqFile, NoTriplesWrittenAndReadBack) {
 }
 
 // The header values are read only from their own line: a line that ends
-// before the value's column gives 0.
+// before the value's column gives 0; a count too large for 32 bits is clamped.
 TEST(NeqFile, ShortHeaderLinesGiveZero) {
   std::vector<std::string> lines = kLines;
   lines[1] = "#OBSERVATIONS   :";
+  lines[4] = "#REDUNDANCY     : 99999999999";
   lines[3] = "#CONSTRAINTS";
   lines[9] = "#REFERENCE VAR   :";
   gNData neq;
   Load(neq, WriteNeq(Join(lines)));
   EXPECT_EQ(neq.ValNObs(), 0);
   EXPECT_EQ(neq.ValNConstr(), 0);
+  EXPECT_EQ(neq.ValNRed(), 2147483647);
   EXPECT_EQ(neq.ValVar0(), 0.0L);
 }
 
