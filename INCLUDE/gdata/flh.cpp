@@ -222,8 +222,7 @@ std::istream& operator>>(std::istream& input, flh& pos)
 
 std::ostream& operator<<(std::ostream& output, const flh& pos)
 {
-  // Adds the fixed flag to what the caller left set.
-  output.setf(std::ios_base::fixed);
+  output << std::fixed;
   switch (flhns::Unit) {
     case flhns::DEG:
       WriteAngle(output, rad2deg(pos.f));

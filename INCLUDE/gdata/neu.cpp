@@ -115,8 +115,7 @@ std::istream& operator>>(std::istream& input, neu& pos)
 
 std::ostream& operator<<(std::ostream& output, const neu& pos)
 {
-  // Adds the fixed flag to what the caller left set.
-  output.setf(std::ios_base::fixed);
+  output << std::fixed;
   if (neuns::PrintType == neuns::RINEX) {
     // Up, east, north antenna offsets of a RINEX observation header.
     output << std::setw(14) << std::setprecision(4) << pos.u;

@@ -170,8 +170,7 @@ std::istream& operator>>(std::istream& input, xyz& pos)
 
 std::ostream& operator<<(std::ostream& output, const xyz& pos)
 {
-  // Adds the fixed flag to what the caller left set.
-  output.setf(std::ios_base::fixed);
+  output << std::fixed;
   PutFixed(output, ToText(pos.x, xyzns::Unit), xyzns::Width, xyzns::NDec);
   PutFixed(output, ToText(pos.y, xyzns::Unit), xyzns::Width, xyzns::NDec);
   PutFixed(output, ToText(pos.z, xyzns::Unit), xyzns::Width, xyzns::NDec);
