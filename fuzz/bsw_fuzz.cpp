@@ -1,0 +1,14 @@
+// Fuzz target: the BSW coordinate list read, transformed and written back by Kartex.
+#include <cstddef>
+#include <cstdint>
+
+#include "FuzzHarness.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+  static const bool ready = (fuzz::WriteFile("p.tps", fuzz::kParams), true);
+  (void)ready;
+  fuzz::WriteFile("in.dat", data, size);
+  fuzz::RunKartex({"-bin.dat", "-tp.tps", "-dfITRF2014", "-dtETRF2014", "-rout.dat"});
+  return 0;
+}
