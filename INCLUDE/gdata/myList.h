@@ -57,6 +57,36 @@ class myList {
   const IT& operator()(long i) const { return const_cast<myList&>(*this)(i); }
   IT& operator()(long i, long j) { return (*this)(i * c + j); }
 
+  // Element by element; a list of other dimensions ends the run.
+  myList& operator+=(const myList& rhs) {
+    return Apply(rhs, "Operator:   myList::+=", [](IT& a, const IT& b) { a += b; });
+  }
+  myList& operator-=(const myList& rhs) {
+    return Apply(rhs, "Operator:   myList::-=", [](IT& a, const IT& b) { a -= b; });
+  }
+  myList& operator*=(const myList& rhs) {
+    return Apply(rhs, "Operator:   myList::*=", [](IT& a, const IT& b) { a *= b; });
+  }
+  myList& operator/=(const myList& rhs) {
+    return Apply(rhs, "Operator:   myList::/=", [](IT& a, const IT& b) { a /= b; });
+  }
+  myList& operator+=(const IT& val) {
+    for (long i = 0; i < r * c; ++i) v[i] += val;
+    return *this;
+  }
+  myList& operator-=(const IT& val) {
+    for (long i = 0; i < r * c; ++i) v[i] -= val;
+    return *this;
+  }
+  myList& operator*=(const IT& val) {
+    for (long i = 0; i < r * c; ++i) v[i] *= val;
+    return *this;
+  }
+  myList& operator/=(const IT& val) {
+    for (long i = 0; i < r * c; ++i) v[i] /= val;
+    return *this;
+  }
+
   bool operator==(const myList& rhs) const {
     if (r != rhs.r || c != rhs.c) return false;
     for (long i = 0; i < r * c; ++i)
@@ -67,6 +97,18 @@ class myList {
 
  private:
   static IT* Allocate(long n, const char* routine);
+  template <class Op>
+  myList& Apply(const myList& rhs, const char* routine, Op op) {
+    if (r != rhs.r || c != rhs.c) {
+      char msg[128];
+      std::snprintf(msg, sizeof msg, "List dimensions not equal: (%ld,%ld) and (%ld,%ld)",
+                    static_cast<long>(r), static_cast<long>(c), static_cast<long>(rhs.r),
+                    static_cast<long>(rhs.c));
+      ProgramError(routine, msg, false);
+    }
+    for (long i = 0; i < r * c; ++i) op(v[i], rhs.v[i]);
+    return *this;
+  }
   bool IsTwoDimensional() const { return r >= 2 && c >= 2; }
   // Room for at least `need` elements; the storage grows geometrically so that appending
   // one element at a time costs amortised constant time.

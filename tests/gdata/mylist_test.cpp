@@ -153,3 +153,30 @@ TEST(ListResizeAndSearch, KeepOrLoseContents) {
   flags = true;
   EXPECT_TRUE(flags(2));
 }
+
+TEST(ListArithmetic, ElementwiseWithListsAndValues) {
+  myList<double> a(3, 1, 2.0);
+  myList<double> b(3, 1, 0.5);
+  b(2) = 4.0;
+  a += b;
+  a *= 2.0;
+  a -= 1.0;
+  a /= b;
+  EXPECT_EQ(a(0), 8.0);   // ((2 + 0.5) * 2 - 1) / 0.5
+  EXPECT_EQ(a(2), 2.75);  // ((2 + 4) * 2 - 1) / 4
+  a *= b;
+  a -= b;
+  a /= 2.0;
+  a += 1.0;
+  EXPECT_EQ(a(0), 2.75);  // (8 * 0.5 - 0.5) / 2 + 1
+  EXPECT_EQ(a(2), 4.5);   // (2.75 * 4 - 4) / 2 + 1
+  auto r = RunInChild([] {
+    myList<double> x(3, 1, 1.0);
+    myList<double> y(1, 3, 1.0);
+    x += y;
+  });
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err,
+            "\n**** Operator:   myList::+=: Error -> List dimensions not equal: (3,1) and (1,3) ****\n"
+            "     Exiting Operator:   myList::+= ... \n\n");
+}
