@@ -31,7 +31,8 @@ char* SciNotation(Real x, int nn, int nd, int ne, char* snum) {
     const Real e = std::floor(std::log10(std::fabs(x)));
     // A value without a finite exponent (infinity, NaN) is written as it is.
     if (std::isfinite(e)) exponent = static_cast<std::int32_t>(e);
-    base = std::pow(10.0, -static_cast<double>(exponent)) * static_cast<double>(x);
+    // The product is taken in the precision of x and then rounded to a double.
+    base = static_cast<double>(std::pow(10.0, -static_cast<double>(exponent)) * x);
   }
   char format[64];
   std::snprintf(format, sizeof format, "%%%d.%dlfe%%+0%dd", nn - ne - 1, nd, ne);

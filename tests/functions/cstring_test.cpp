@@ -112,6 +112,9 @@ TEST(Scientific, BaseExponentAndWidths) {
   EXPECT_STREQ(sciNotation(1e-16, 14, 6, 4, s), " 0.000000e+000");
   EXPECT_STREQ(sciNotation(9.9999999, 14, 6, 4, s), "10.000000e+000");
   EXPECT_STREQ(sciNotation(765.4321L, 14, 6, 4, s), " 7.654321e+002");
+  // The extended value times 0.1, rounded once to a double; rounding x to a double first
+  // would give 9.7143186829428441.
+  EXPECT_STREQ(sciNotation(97.1431868294284236662L, 24, 16, 4, s), " 9.7143186829428423e+001");
 }
 
 TEST(Files, ExistenceRemovalAndPathParts) {
