@@ -3,6 +3,8 @@
 #include "functions/FunConst.h"
 #include "gdata/PositionFault.h"
 
+#include <limits>
+
 namespace {
 
 // Passes of the latitude iteration after which xyz2flh stops even when the
@@ -112,7 +114,10 @@ flh xyz2flh(const xyz& ecef, const elipsoid& elps)
     f = z > 0 ? pi / 2 : (z < 0 ? -pi / 2 : z);
   } else {
     if (x == 0) {
-      l = y > 0 ? pi / 2 : -pi / 2;
+      // The quotient y/x is infinite: atan gives the extended-precision
+      // quarter circle, with the sign of y (also for x = -0).
+      const long double inf = std::numeric_limits<long double>::infinity();
+      l = std::atan(y > 0 ? inf : -inf);
     } else {
       l = std::atan(y / x);
       if (x < 0) l = y > 0 ? l + pi : l - pi;

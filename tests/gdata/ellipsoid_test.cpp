@@ -242,6 +242,22 @@ TEST(Elipsoid, Xyz2FlhSpecialPoints)
     EXPECT_EQ(Text(r), Text(expect)) << c.name;
     flhns::NDecFL = 8, flhns::WidthFL = 14, flhns::NDecH = 4;
   }
+  // On the y axis the longitude is atan of the infinite quotient: the
+  // extended quarter circle, 6e-17 above half the library's pi.
+  {
+    const long double quarter = std::atan(std::numeric_limits<long double>::infinity());
+    ASSERT_GT(quarter, pi / 2);
+    flhns::NDecFL = 19, flhns::WidthFL = 24;
+    for (long double x : {0.0L, -0.0L}) {
+      flh up, down;
+      up.Set(0, quarter, 0);
+      down.Set(0, -quarter, 0);
+      EXPECT_EQ(Text(xyz2flh(xyz(x, a, 0), e)), Text(up));
+      EXPECT_EQ(Text(xyz2flh(xyz(x, -a, 0), e)), Text(down));
+    }
+    flhns::NDecFL = 8, flhns::WidthFL = 14;
+  }
+
   // x < 0 and y > 0: the second quadrant.
   flh q = xyz2flh(xyz(-1e6, 1e6, 5e6), e);
   flhns::Unit = flhns::DEG;
