@@ -8,6 +8,7 @@
 
 #include "crds/CrdScan.h"
 #include "functions/FastScan.h"
+#include "functions/FiniteScan.h"
 #include "functions/FixedText.h"
 #include "functions/cstringf.h"
 #include "pgminc/ProgramError.h"
@@ -69,6 +70,11 @@ void Rovanc::Scan(const char* line, bool old)
                      &s0, &gt, &x, &y, &z, &q[0], &q[1], &q[2], &q[3], &q[4], &q[5],
                      name.data());
   if (nr < 0) nr = 0;
+  if (old)
+    nr = CutAtNonFinite(nr, day, sec, n[0], n[1], n[2], n[3], n[5], n[6], n[7], s0, gt, x, y, z,
+                        q, name);
+  else
+    nr = CutAtNonFinite(nr, day, sec, n, s0, gt, x, y, z, q, name);
   if (nr != nvals) {
     std::string msg = std::string(old ? "PROBLEM READING (OLD) PPP/KVB VALUES IN LINE: "
                                       : "PROBLEM READING PPP/KVB VALUES IN LINE: ") +
@@ -100,10 +106,14 @@ void Rovanc::Scan(const char* line, bool old)
 std::ostream& operator<<(std::ostream& out, Rovanc& rc)
 {
   crdscan::WriteEpoch(out, rc.eph);
-  out << ' ' << std::setw(9) << rc.nEph << ' ' << std::setw(9) << rc.nObs << ' '
-      << std::setw(7) << rc.nObsG << ' ' << std::setw(7) << rc.nObsR << ' ' << std::setw(7)
-      << rc.nObsE << ' ' << std::setw(9) << rc.nOut << ' ' << std::setw(7) << rc.nOutG << ' '
-      << std::setw(7) << rc.nOutR << ' ' << std::setw(7) << rc.nOutE << ' ';
+  const std::int32_t counts[9] = {rc.nEph, rc.nObs,  rc.nObsG, rc.nObsR, rc.nObsE,
+                                  rc.nOut, rc.nOutG, rc.nOutR, rc.nOutE};
+  const int widths[9] = {9, 9, 7, 7, 7, 9, 7, 7, 7};
+  for (int k = 0; k < 9; ++k) {
+    out << ' ';
+    PutInt(out, counts[k], widths[k]);
+  }
+  out << ' ';
   PutFixed(out, rc.std0, 9, 6);
   out << ' ';
   PutFixed(out, rc.gTest, 9, 4);

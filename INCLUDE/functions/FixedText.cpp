@@ -33,15 +33,6 @@ constexpr std::uint64_t kPow10[20] = {1ULL,
 int U128Digits(u128 q, char* buf) {
   char tmp[48];
   int n = 0;
-  if ((q >> 64) == 0) {
-    std::uint64_t v = static_cast<std::uint64_t>(q);
-    do {
-      tmp[n++] = static_cast<char>('0' + v % 10);
-      v /= 10;
-    } while (v != 0);
-    for (int k = 0; k < n; ++k) buf[k] = tmp[n - 1 - k];
-    return n;
-  }
   do {
     std::uint64_t part = static_cast<std::uint64_t>(q % kPow10[19]);
     q /= kPow10[19];
@@ -54,6 +45,11 @@ int U128Digits(u128 q, char* buf) {
   for (int k = 0; k < n; ++k) buf[k] = tmp[n - 1 - k];
   return n;
 }
+
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 }  // namespace
 
@@ -91,25 +87,41 @@ int FixedDigits(long double v, int p, char* buf) {
     }
   }
 
-  char digits[48];
-  int nd = U128Digits(q, digits);
+  // Digits from the right: p decimals, then at least one integer digit.
+  char tmp[64];
+  char* end = tmp + sizeof tmp;
+  char* d = end;
+  int left = p;
+  if ((q >> 64) == 0) {
+    std::uint64_t v = static_cast<std::uint64_t>(q);
+    while (left >= 2) {
+      const unsigned r = static_cast<unsigned>(v % 100);
+      v /= 100;
+      d -= 2;
+      std::memcpy(d, kPairs + 2 * r, 2);
+      left -= 2;
+    }
+    if (left == 1) {
+      *--d = static_cast<char>('0' + v % 10);
+      v /= 10;
+    }
+    if (p > 0) *--d = '.';
+    do {
+      *--d = static_cast<char>('0' + v % 10);
+      v /= 10;
+    } while (v != 0);
+  } else {
+    char digits[48];
+    int nd = U128Digits(q, digits);
+    for (int k = 0; k < p; ++k) *--d = nd > 0 ? digits[--nd] : '0';
+    if (p > 0) *--d = '.';
+    if (nd == 0) *--d = '0';
+    while (nd > 0) *--d = digits[--nd];
+  }
   int len = 0;
   if (negative) buf[len++] = '-';
-  if (nd <= p) {  // pad to one integer digit and p decimals
-    const int pad = p + 1 - nd;
-    std::memmove(digits + pad, digits, static_cast<std::size_t>(nd));
-    std::memset(digits, '0', static_cast<std::size_t>(pad));
-    nd = p + 1;
-  }
-  const int ni = nd - p;
-  std::memcpy(buf + len, digits, static_cast<std::size_t>(ni));
-  len += ni;
-  if (p > 0) {
-    buf[len++] = '.';
-    std::memcpy(buf + len, digits + ni, static_cast<std::size_t>(p));
-    len += p;
-  }
-  return len;
+  std::memcpy(buf + len, d, static_cast<std::size_t>(end - d));
+  return len + static_cast<int>(end - d);
 }
 
 void PutFixed(std::ostream& out, long double v, int w, int p) {
@@ -146,4 +158,42 @@ void PutFixed(std::ostream& out, long double v, int w, int p) {
     return;
   }
   out.write(text, len);
+}
+
+void PutInt(std::ostream& out, long v, int w) {
+  const std::ios_base::fmtflags fl = out.flags();
+  const std::ios_base::fmtflags plain =
+      std::ios_base::floatfield | std::ios_base::dec | std::ios_base::skipws |
+      std::ios_base::unitbuf | std::ios_base::left | std::ios_base::right |
+      std::ios_base::boolalpha;
+  if ((fl & ~plain) != 0 || (fl & std::ios_base::basefield) != std::ios_base::dec ||
+      w > 64) {
+    out << std::setw(w) << v;
+    return;
+  }
+  char field[96];
+  char* end = field + sizeof field;
+  char* d = end;
+  unsigned long u = v < 0 ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+  do {
+    *--d = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  if (v < 0) *--d = '-';
+  const int len = static_cast<int>(end - d);
+  out.width(0);
+  if (w > len) {
+    const int pad = w - len;
+    if (fl & std::ios_base::left) {
+      std::memmove(field, d, static_cast<std::size_t>(len));
+      std::memset(field + len, out.fill(), static_cast<std::size_t>(pad));
+      out.write(field, w);
+    } else {
+      d -= pad;
+      std::memset(d, out.fill(), static_cast<std::size_t>(pad));
+      out.write(d, w);
+    }
+    return;
+  }
+  out.write(d, len);
 }

@@ -20,3 +20,7 @@ void PutFixed(std::ostream& out, long double v, int w, int p);
 // holds at least 64 characters; returns the length, or -1 when v is not one
 // that PutFixed does itself.
 int FixedDigits(long double v, int p, char* buf);
+
+// out << std::setw(w) << v for an integer, with the same fill, adjustment and
+// width reset; a stream in another base or with other flags gets the inserter.
+void PutInt(std::ostream& out, long v, int w);

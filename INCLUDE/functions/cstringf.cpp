@@ -9,7 +9,9 @@
 namespace {
 
 // The six white-space characters of the C locale: blank, tab, LF, VT, FF, CR.
-bool IsWhite(char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }
+bool IsWhite(char ch) {
+  return ch == ' ' || static_cast<unsigned char>(ch - '\t') <= '\r' - '\t';
+}
 
 // Index of the first character of word `iw` (from 1); -1 when there is no such word.
 long WordStart(const char* niz, long iw) {
@@ -95,8 +97,12 @@ void strng(char* niz, char znak, long nznak) { strcopy(niz, znak, static_cast<in
 
 long cwords(const char* niz) {
   long count = 0;
-  for (long i = 0; niz[i] != '\0'; ++i)
-    if (!IsWhite(niz[i]) && (i == 0 || IsWhite(niz[i - 1]))) ++count;
+  bool white = true;  // a word begins where white space ends
+  for (long i = 0; niz[i] != '\0'; ++i) {
+    const bool w = IsWhite(niz[i]);
+    count += white && !w;
+    white = w;
+  }
   return count;
 }
 

@@ -596,7 +596,8 @@ std::ostream& operator<<(std::ostream& out, const mjd& t)
         ++day;
         s = 0;
       }
-      out << std::fixed << std::setw(6) << day;
+      out << std::fixed;
+      PutInt(out, day, 6);
       PutFixed(out, s, n + 7, n);
       break;
     }

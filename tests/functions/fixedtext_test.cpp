@@ -106,6 +106,28 @@ TEST(FixedText, RandomValuesMatchTheStream) {
   }
 }
 
+TEST(FixedText, IntegersMatchTheStream) {
+  std::mt19937_64 rng(7);
+  const long edge[] = {0, -1, 7, -42, 99999, 1000000, std::numeric_limits<long>::max(),
+                       std::numeric_limits<long>::min()};
+  for (int k = 0; k < 4000; ++k) {
+    const long v = k < 8 ? edge[k] : static_cast<long>(rng()) >> (rng() % 63);
+    const int w = static_cast<int>(rng() % 24);
+    const auto adjust = k % 3 == 0 ? std::ios_base::left
+                                   : (k % 3 == 1 ? std::ios_base::right : std::ios_base::internal);
+    std::ostringstream ref, fast;
+    for (auto* s : {&ref, &fast}) {
+      s->setf(adjust, std::ios_base::adjustfield);
+      s->fill(k % 5 == 0 ? '*' : ' ');
+      if (k % 7 == 0) *s << std::hex;
+    }
+    ref << std::setw(w) << v << '|' << 12;
+    PutInt(fast, v, w);
+    fast << '|' << 12;
+    ASSERT_EQ(ref.str(), fast.str()) << v << " w " << w;
+  }
+}
+
 TEST(FixedText, DigitsWithoutField) {
   char buf[64];
   ASSERT_EQ(FixedDigits(-0.00001L, 3, buf), 6);

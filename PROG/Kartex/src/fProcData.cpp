@@ -3,6 +3,7 @@
 // difference, and keep the transformed values in the records.
 #include <iomanip>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "Kartex.h"
@@ -86,11 +87,73 @@ bool ChooseSet(Kartex& mcs, const KindTexts& k, std::string& inF, std::string& o
   return true;
 }
 
+// The rows of one record are composed in memory and written at once, exactly
+// as the stream's own inserters would write them field by field: in the usual
+// state of the report stream (fixed, right-aligned, blank fill, decimal) the
+// fields are padded here, in any other state they go through a string stream
+// that carries the report stream's flags, fill and precision.
+class Rows {
+ public:
+  explicit Rows(std::ostream& out) : out(out) {
+    const std::ios_base::fmtflags fl = out.flags();
+    const std::ios_base::fmtflags usual = std::ios_base::fixed | std::ios_base::dec |
+                                          std::ios_base::skipws | std::ios_base::right;
+    fast = fl == usual && out.fill() == ' ';
+    side.flags(fl);
+    side.fill(out.fill());
+    side.precision(out.precision());
+  }
+  void Text(const std::string& t, int w) {
+    if (!fast) return Side([&] { side << std::setw(w) << t; });
+    Pad(w, static_cast<int>(t.size()));
+    row.append(t);
+  }
+  void Int(long v, int w) {
+    if (!fast) return Side([&] { side << std::setw(w) << v; });
+    const std::string t = std::to_string(v);
+    Pad(w, static_cast<int>(t.size()));
+    row.append(t);
+  }
+  void Fixed(long double v, int w, int p) {
+    char num[64];
+    const int n = fast ? FixedDigits(v, p, num) : -1;
+    if (n < 0) return Side([&] { side << std::setw(w) << std::setprecision(p) << v; });
+    Pad(w, n);
+    row.append(num, static_cast<std::size_t>(n));
+    precision = p;
+  }
+  void End() { row.push_back('\n'); }
+  // Writes the composed rows; the stream keeps the precision last used.
+  void Flush() {
+    out.write(row.data(), static_cast<std::streamsize>(row.size()));
+    row.clear();
+    if (precision >= 0) out.precision(precision);
+  }
+
+ private:
+  void Pad(int w, int n) {
+    if (n < w) row.append(static_cast<std::size_t>(w - n), ' ');
+  }
+  template <class F>
+  void Side(F put) {
+    side.str("");
+    put();
+    row.append(side.str());
+    precision = static_cast<int>(side.precision());
+  }
+
+  std::ostream& out;
+  std::ostringstream side;
+  std::string row;
+  bool fast;
+  int precision = -1;
+};
+
 // Fields 4 to 6 of a row: input, result and their difference.
-void Triple(std::ostream& out, long double in, long double res, int w1, int w2) {
-  PutFixed(out, in, w1, 5);
-  PutFixed(out, res, w2, 5);
-  PutFixed(out, res - in, 14, 5);
+void Triple(Rows& r, long double in, long double res, int w1, int w2) {
+  r.Fixed(in, w1, 5);
+  r.Fixed(res, w2, 5);
+  r.Fixed(res - in, 14, 5);
 }
 
 void HeaderStart(std::ostream& out, const std::string& inF, const std::string& outF) {
@@ -99,8 +162,10 @@ void HeaderStart(std::ostream& out, const std::string& inF, const std::string& o
       << std::setw(14) << "EPOCH";
 }
 
-void RowStart(std::ostream& out, long i, const std::string& ptN) {
-  out << std::setw(6) << i + 1 << std::setw(9) << ptN << std::setw(6) << "X";
+void RowStart(Rows& r, long i, const std::string& ptN) {
+  r.Int(i + 1, 6);
+  r.Text(ptN, 9);
+  r.Text("X", 6);
 }
 
 // PPP, BSW and NEQ: positions only.
@@ -114,6 +179,7 @@ void ProcPositions(Kartex& mcs, Data& data, const KindTexts& k) {
     HeaderStart(out, inF, outF);
     out << "\n";
     PrintChar('-', 85, 2);
+    Rows r(out);
     const long n = data.GetNGPoints();
     for (long i = 0; i < n; ++i) {
       const std::string& ptN = data.ValPt(i);
@@ -122,15 +188,18 @@ void ProcPositions(Kartex& mcs, Data& data, const KindTexts& k) {
       const long double ti = ephi.GetYearDec();
       xyz pe = mcs.TPs14.TransPosition(pi, ti);
 
-      RowStart(out, i, ptN);
-      Triple(out, pi.GetX(), pe.GetX(), 20, 18);
-      PutFixed(out, ti, 14, 3);
-      out << "\n" << std::setw(21) << "Y";
-      Triple(out, pi.GetY(), pe.GetY(), 20, 18);
-      out << "\n" << std::setw(21) << "Z";
-      Triple(out, pi.GetZ(), pe.GetZ(), 20, 18);
-      out << "\n";
-      if (i + 1 < n) out << "\n";
+      RowStart(r, i, ptN);
+      Triple(r, pi.GetX(), pe.GetX(), 20, 18);
+      r.Fixed(ti, 14, 3);
+      r.End();
+      r.Text("Y", 21);
+      Triple(r, pi.GetY(), pe.GetY(), 20, 18);
+      r.End();
+      r.Text("Z", 21);
+      Triple(r, pi.GetZ(), pe.GetZ(), 20, 18);
+      r.End();
+      if (i + 1 < n) r.End();
+      r.Flush();
       data.ValPos(i) = pe;
     }
     PrintChar('-', 85, 2);
@@ -160,6 +229,7 @@ void ProcData_gCV(Kartex& mcs) {
     out << std::setw(6) << "VEL" << std::setw(16) << inF << std::setw(14) << outF << std::setw(14)
         << "DIFFERENCE" << "\n";
     PrintChar('-', 135, 2);
+    Rows r(out);
     const long n = data.GetNGPoints();
     for (long i = 0; i < n; ++i) {
       const std::string& ptN = data.ValPt(i);
@@ -170,21 +240,26 @@ void ProcData_gCV(Kartex& mcs) {
       xyz pe = mcs.TPs14.TransPosition(pi, ti);
       xyz ve = mcs.TPs14.TransVelocity(vi, pi);
 
-      RowStart(out, i, ptN);
-      Triple(out, pi.GetX(), pe.GetX(), 20, 18);
-      PutFixed(out, ti, 14, 3);
-      out << std::setw(6) << "VX";
-      Triple(out, vi.GetX(), ve.GetX(), 16, 14);
-      out << "\n" << std::setw(21) << "Y";
-      Triple(out, pi.GetY(), pe.GetY(), 20, 18);
-      out << std::setw(14) << "" << std::setw(6) << "VY";
-      Triple(out, vi.GetY(), ve.GetY(), 16, 14);
-      out << "\n" << std::setw(21) << "Z";
-      Triple(out, pi.GetZ(), pe.GetZ(), 20, 18);
-      out << std::setw(14) << "" << std::setw(6) << "VZ";
-      Triple(out, vi.GetZ(), ve.GetZ(), 16, 14);
-      out << "\n";
-      if (i + 1 < n) out << "\n";
+      RowStart(r, i, ptN);
+      Triple(r, pi.GetX(), pe.GetX(), 20, 18);
+      r.Fixed(ti, 14, 3);
+      r.Text("VX", 6);
+      Triple(r, vi.GetX(), ve.GetX(), 16, 14);
+      r.End();
+      r.Text("Y", 21);
+      Triple(r, pi.GetY(), pe.GetY(), 20, 18);
+      r.Text("", 14);
+      r.Text("VY", 6);
+      Triple(r, vi.GetY(), ve.GetY(), 16, 14);
+      r.End();
+      r.Text("Z", 21);
+      Triple(r, pi.GetZ(), pe.GetZ(), 20, 18);
+      r.Text("", 14);
+      r.Text("VZ", 6);
+      Triple(r, vi.GetZ(), ve.GetZ(), 16, 14);
+      r.End();
+      if (i + 1 < n) r.End();
+      r.Flush();
       data.ValXPos(i) = pe;
       data.ValXVel(i) = ve;
       data.ValGPos(i) = xyz2flh(pe, mcs.eRef);
