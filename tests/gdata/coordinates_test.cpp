@@ -1,4 +1,5 @@
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -105,6 +106,34 @@ TEST_F(Coordinates, NeuTextLayouts)
 
   neu r = Read<neu>("1000 -2000 3000");
   EXPECT_EQ(r, neu(1, -2, 3));
+}
+
+// The writers set fixed notation and leave it; a stream that a caller left in
+// scientific notation still gets decimal fixed-point fields (the fixed flag
+// added to scientific would give hexadecimal floats), and the stream's
+// alignment and fill are honoured by every field.
+TEST_F(Coordinates, WritersSetFixedNotationAndKeepAlignment)
+{
+  flh p;
+  p.Set(Deg(46.05L), Deg(14.5L), 300);
+  for (unsigned unit : {flhns::RAD, flhns::DEG, flhns::DMS, flhns::DMSV, flhns::SINEX}) {
+    flhns::Unit = static_cast<std::uint16_t>(unit);
+    std::ostringstream sci;
+    sci << std::scientific << p;
+    EXPECT_EQ(sci.str(), Text(p)) << unit;
+    EXPECT_EQ(sci.flags() & std::ios_base::floatfield, std::ios_base::fixed) << unit;
+  }
+  flhns::Unit = flhns::RAD;
+  xyzns::PrintTime = true;
+  neuns::PrintTime = true;
+  std::ostringstream s;
+  s << std::scientific << std::left << std::setfill('*') << xyz(1.5, -2.25, 0.001, 2) << '|'
+    << neu(1, 2, 3, 4);
+  EXPECT_EQ(s.str(),
+            "1.5000********-2.2500*******0.0010********2.000000****|"
+            "1.0000********2.0000********3.0000********4.000000**");
+  EXPECT_EQ(s.flags() & std::ios_base::floatfield, std::ios_base::fixed);
+  EXPECT_EQ(s.width(), 0);
 }
 
 TEST_F(Coordinates, FlhWriterInEveryAngleFormat)
