@@ -88,6 +88,31 @@ class matrix {
     for (long k = 0; k < Size(); ++k) v[k] = value * v[k];
     return *this;
   }
+  matrix& operator+=(IT value)
+  {
+    for (long k = 0; k < Size(); ++k) v[k] = v[k] + value;
+    return *this;
+  }
+  matrix& operator-=(IT value)
+  {
+    for (long k = 0; k < Size(); ++k) v[k] = v[k] - value;
+    return *this;
+  }
+  // The matrix product of this matrix and m, with the faults of operator*.
+  matrix& operator*=(const matrix& m);
+
+  // Equal when the dimensions and every element are equal.
+  bool operator==(const matrix& m) const
+  {
+    return r == m.r && c == m.c && std::equal(v, v + Size(), m.v);
+  }
+  bool operator!=(const matrix& m) const { return !(*this == m); }
+
+  // Copies m into the block whose first element is (i, j), or adds it there;
+  // the block must lie inside the matrix (the access faults tell otherwise,
+  // before anything is changed).
+  void Insert(const matrix& m, long i, long j) { Block(m, i, j, false); }
+  void Add(const matrix& m, long i, long j) { Block(m, i, j, true); }
 
  private:
   long Size() const { return static_cast<long>(r) * c; }
@@ -107,6 +132,18 @@ class matrix {
 
   void CopyFrom(const matrix& src) { std::copy(src.v, src.v + src.Size(), v); }
 
+  void Block(const matrix& m, long i, long j, bool add)
+  {
+    if (m.r == 0 || m.c == 0) return;
+    Offset(i, j);
+    Offset(i + m.r - 1, j + m.c - 1);
+    for (long a = 0; a < m.r; ++a)
+      for (long b = 0; b < m.c; ++b) {
+        IT& e = v[(i + a) * c + (j + b)];
+        e = add ? e + m.v[a * m.c + b] : m.v[a * m.c + b];
+      }
+  }
+
   long Offset(long i, long j) const
   {
     if (c == 0 || r == 0) matrixfault::NotSet(r, c);
@@ -125,6 +162,13 @@ class matrix {
   std::int32_t c = 0;
   IT* v = nullptr;
 };
+
+template <class IT>
+matrix<IT>& matrix<IT>::operator*=(const matrix& m)
+{
+  *this = *this * m;
+  return *this;
+}
 
 // Matrix product; element (i, j) is accumulated from 0 over k in order.
 template <class IT>

@@ -129,6 +129,46 @@ TEST(Matrix, DiagonalProductsAndSums)
   EXPECT_EQ((r * ones)(0), 0x1p-60L);
 }
 
+TEST(Matrix, ValueOperatorsComparisonAndBlocks)
+{
+  M a = Make(2, 2, {1, 2, 3, 4});
+  a += 0.5L;
+  ExpectMatrix(a, 2, 2, {1.5, 2.5, 3.5, 4.5});
+  a -= 1;
+  ExpectMatrix(a, 2, 2, {0.5, 1.5, 2.5, 3.5});
+  a *= Make(2, 1, {2, -2});
+  ExpectMatrix(a, 2, 1, {-2, -2});
+
+  EXPECT_TRUE(Make(1, 2, {1, 2}) == Make(1, 2, {1, 2}));
+  EXPECT_FALSE(Make(1, 2, {1, 2}) != Make(1, 2, {1, 2}));
+  EXPECT_TRUE(Make(1, 2, {1, 2}) != Make(2, 1, {1, 2}));
+  EXPECT_TRUE(Make(1, 2, {1, 2}) != Make(1, 2, {1, 3}));
+  EXPECT_TRUE(M() == M());
+
+  M big = Make(3, 3, {1, 1, 1, 1, 1, 1, 1, 1, 1});
+  big.Insert(Make(2, 2, {5, 6, 7, 8}), 1, 1);
+  ExpectMatrix(big, 3, 3, {1, 1, 1, 1, 5, 6, 1, 7, 8});
+  big.Add(Make(1, 3, {10, 20, 30}), 0, 0);
+  ExpectMatrix(big, 3, 3, {11, 21, 31, 1, 5, 6, 1, 7, 8});
+  big.Insert(M(), 5, 5);  // an empty block changes nothing
+  ExpectMatrix(big, 3, 3, {11, 21, 31, 1, 5, 6, 1, 7, 8});
+
+  // A block that does not fit ends the run before anything is changed.
+  auto res = testsupport::RunInChild([] {
+    M m(2, 2);
+    m.Insert(Make(2, 2, {1, 2, 3, 4}), 1, 0);
+  });
+  EXPECT_EQ(res.code, 1);
+  EXPECT_EQ(res.err, Frame("Operator:   matrix::()", "Row index not in range: i=2 not in [0,1]"));
+  res = testsupport::RunInChild([] {
+    M m(2, 3);
+    m *= M(2, 3);
+  });
+  EXPECT_EQ(res.code, 1);
+  EXPECT_EQ(res.err, Frame("Operator:   matrix::*",
+                           "Matrix dimensions do not agree: [2,3] and [2,3]"));
+}
+
 TEST(MatrixFaults, EndTheRunWithTheErrorFrame)
 {
   struct Case {
