@@ -549,7 +549,9 @@ std::ostream& operator<<(std::ostream& out, const GPSws& t)
       const bool sp3 = gpswsns::PrintFormat == gpswsns::SP3;
       const int p = sp3 ? 8 : n;
       long double s = t.GetSecond();
-      if (RoundsUpTo(s, p, tcns::SECWEEK)) {
+      // A sum of seconds may stand beyond the week; only a second that
+      // rounds up to the week is carried.
+      if (s < tcns::SECWEEK && RoundsUpTo(s, p, tcns::SECWEEK)) {
         ++week;
         s = 0;
       }

@@ -411,6 +411,13 @@ TEST_F(TimeClasses, MjdAndGpsLayouts)
       {mjdns::MJDSEC, 1, mjd(60000, 86399.96L), " 60001     0.0"},
       {mjdns::MJDHMS, 1, mjd(60000, 86399.96L), " 60001  00:00:00.0"},
       {mjdns::SP3, 1, mjd(60000, 86399.999999999L), " 60001 0.0000000000000"},
+      // The carry test and the printed second round alike, ties to even.
+      {mjdns::MJDSEC, 0, mjd(60000, 86399.5L), " 60001      0"},
+      {mjdns::MJDSEC, 0, mjd(60000, 86398.5L), " 60000  86398"},
+      {mjdns::MJDSEC, 0, mjd(60000, 86399.4999999L), " 60000  86399"},
+      {mjdns::MJDSEC, 1, mjd(60000, 86399.25L), " 60000 86399.2"},
+      {mjdns::MJDSEC, 1, mjd(60000, 86399.75L), " 60000 86399.8"},
+      {mjdns::MJDSEC, 2, mjd(60000, 86399.996L), " 60001     0.00"},
   };
   for (const auto& c : mjdCases) {
     mjdns::PrintFormat = static_cast<std::uint16_t>(c.format);
@@ -444,6 +451,19 @@ TEST_F(TimeClasses, MjdAndGpsLayouts)
     std::ostringstream out;
     out << c.g << std::setw(3) << 7;
     EXPECT_EQ(out.str(), std::string(c.want) + "  7") << "format " << c.format;
+  }
+
+  // A sum of seconds beyond the week is printed as it stands, not carried.
+  {
+    gpswsns::NDecSecond = 1;
+    GPSws beyond(1000, 604790);
+    beyond += 20.0L;
+    std::ostringstream out;
+    gpswsns::PrintFormat = gpswsns::GPSWS;
+    out << beyond << "|";
+    gpswsns::PrintFormat = gpswsns::SP3;
+    out << beyond;
+    EXPECT_EQ(out.str(), " 1000 604810.0| 1000 604810.00000000");
   }
 
   // A stream left in scientific notation still gets fixed-point seconds.
