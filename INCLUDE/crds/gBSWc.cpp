@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "crds/CrdScan.h"
+#include "functions/FiniteScan.h"
 #include "functions/cstringf.h"
 #include "pgminc/ProgramError.h"
 
@@ -32,6 +33,7 @@ void gBSWc::Parse(const char* line)
   int nr = std::sscanf(line, " %lu %Lf  %Lf %Lf %Lf  %Lf %Lf %Lf  %s", &day, &sec, &x, &y, &z,
                        &sx, &sy, &sz, name.data());
   if (nr < 0) nr = 0;
+  nr = CutAtNonFinite(nr, day, sec, x, y, z, sx, sy, sz, name);
   if (nr != nValsInLine) {
     std::string msg = "PROBLEM READING BSW-CRD VALUES IN LINE: " + std::to_string(nr) +
                       " READ VALUES [!=" + std::to_string(nValsInLine) + "]";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "crds/CrdScan.h"
+#include "functions/FiniteScan.h"
 #include "functions/KotnePretvorbe.h"
 #include "functions/cstringf.h"
 #include "gdata/TimeConversions.h"
@@ -104,6 +105,7 @@ void gCVp::Parse(const char* line)
                       &v[8], &v[9], &v[10], &v[11], &v[12], &v[13], &v[14], &v[15], &v[16],
                       &v[17], &v[18], &v[19], &v[20], &v[21], &v[22], &v[23], date.data(),
                       time.data());
+  n = CutAtNonFinite(n, id, name, v, date, time);
   if (n != kWords) {
     std::snprintf(msg, sizeof msg, "PROBLEM READING CRD/VEL VALUES IN LINE: %ld READ VALUES [!=%ld]",
                   static_cast<long>(n), kWords);

@@ -1,5 +1,6 @@
 #include "crds/gNData.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iomanip>
@@ -134,6 +135,8 @@ void gNData::CountRec()
 
   expect(in, line, "#REFERENCE VAR   :");
   Var0 = DoubleAt(line, 20);
+  // A reference variance of "nan", "inf" or beyond the double range is no value.
+  if (!std::isfinite(Var0)) formatError("NEQ FILE: ", "#REFERENCE VAR   :");
   expect(in, line, "#COFACTOR MATRIX :");
 
   triplesAt = static_cast<long long>(in.tellg());

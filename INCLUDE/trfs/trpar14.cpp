@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "functions/FiniteScan.h"
 #include "functions/KotnePretvorbe.h"
 #include "functions/cstringf.h"
 #include "pgminc/ProgramError.h"
@@ -98,6 +99,8 @@ void trpar14::Parse(const char* line)
                        n1.data(), n2.data(), &t.eph, &t.TX, &t.TY, &t.TZ, &t.D, &t.RX, &t.RY,
                        &t.RZ, &t.dTX, &t.dTY, &t.dTZ, &t.dD, &t.dRX, &t.dRY, &t.dRZ);
   if (nr < 0) nr = 0;
+  nr = CutAtNonFinite(nr, n1, n2, t.eph, t.TX, t.TY, t.TZ, t.D, t.RX, t.RY, t.RZ, t.dTX, t.dTY,
+                      t.dTZ, t.dD, t.dRX, t.dRY, t.dRZ);
   if (nr != nValsInLine) {
     std::string msg = "PROBLEM READING 14 TRANS.PARS IN LINE: " + std::to_string(nr) +
                       " READ VALUES [!=" + std::to_string(nValsInLine) + "]";
