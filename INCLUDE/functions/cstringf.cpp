@@ -1,6 +1,8 @@
 #include "functions/cstringf.h"
 
 #include <cctype>
+#include <cstring>
+#include <emmintrin.h>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -95,10 +97,28 @@ void fillstr(char* cstr, long finlen, char c) {
 
 void strng(char* niz, char znak, long nznak) { strcopy(niz, znak, static_cast<int>(nznak)); }
 
+// Sixteen characters at a time: a word begins at every non-white character
+// whose predecessor is white space (or the start of the text).
 long cwords(const char* niz) {
+  const std::size_t n = std::strlen(niz);
   long count = 0;
-  bool white = true;  // a word begins where white space ends
-  for (long i = 0; niz[i] != '\0'; ++i) {
+  unsigned before = 1;  // the position before the text counts as white space
+  std::size_t i = 0;
+  const __m128i blank = _mm_set1_epi8(' ');
+  const __m128i tab = _mm_set1_epi8('\t');
+  const __m128i span = _mm_set1_epi8('\r' - '\t');
+  for (; i + 16 <= n; i += 16) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(niz + i));
+    const __m128i d = _mm_sub_epi8(c, tab);  // 0 to 4 for tab to carriage return
+    const __m128i ctrl = _mm_cmpeq_epi8(_mm_min_epu8(d, span), d);
+    const unsigned white =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(c, blank), ctrl)));
+    const unsigned prev = ((white << 1) | before) & 0xffffu;
+    count += __builtin_popcount(prev & ~white & 0xffffu);
+    before = (white >> 15) & 1u;
+  }
+  bool white = before != 0;
+  for (; i < n; ++i) {
     const bool w = IsWhite(niz[i]);
     count += white && !w;
     white = w;
