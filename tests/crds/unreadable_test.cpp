@@ -1,0 +1,66 @@
+// Every reader of Kartex ends the run with its own fatal frame when the file it
+// is given does not open for reading: a file without read permission, and a
+// folder.  Root reads a file whatever its permission bits, so the permission
+// case is skipped with a message when the tests run as root.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "crds/gBData.h"
+#include "crds/gCVData.h"
+#include "crds/gNData.h"
+#include "crds/gPData.h"
+#include "trfs/tpModel.h"
+
+namespace {
+
+using testsupport::RunInChild;
+
+struct Reader {
+  const char* kind;
+  const char* text;  // the fatal text before the file name
+  std::function<void(const char*)> setFile;
+};
+
+const Reader kReaders[] = {
+    {"PPP", "PPP COORDINATE FILE: ", [](const char* f) { gPData d; d.SetFile(f); }},
+    {"BSW", "BSW-CRD COORDINATE FILE: ", [](const char* f) { gBData d; d.SetFile(f); }},
+    {"NEQ", "NEQ-SOL COORDINATE FILE: ", [](const char* f) { gNData d; d.SetFile(f); }},
+    {"CV", "ZOLVA-CRD/VEL FILE: ", [](const char* f) { gCVData d; d.SetFile(f); }},
+    {"parameters", "TRANSFORMATION PARAMETERS FILE: ", [](const char* f) { tpModel m; m.SetFile(f); }},
+};
+
+void ExpectCannotOpen(const Reader& r, const std::string& path)
+{
+  SCOPED_TRACE(std::string(r.kind) + " reader on " + path);
+  auto run = RunInChild([&] { r.setFile(path.c_str()); });
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "\n**** Kartex: Error -> " + std::string(r.text) + path +
+                         " CAN NOT BE OPENED! ****\n     Exiting Kartex ... \n\n");
+}
+
+TEST(UnreadableInput, FolderIsNotAFileThatOpens)
+{
+  const std::string dir = testsupport::ScratchDir() + "/a_folder";
+  ASSERT_EQ(mkdir(dir.c_str(), 0755), 0);
+  for (const Reader& r : kReaders) ExpectCannotOpen(r, dir);
+}
+
+TEST(UnreadableInput, FileWithoutReadPermission)
+{
+  if (geteuid() == 0)
+    GTEST_SKIP() << "running as root: a file of mode 000 is still readable, so this case "
+                    "cannot be made here";
+  const std::string file = testsupport::ScratchDir() + "/no_read.txt";
+  testsupport::WriteFile(file, "#REFERENCE EPOCH: 59580 43200.0\n");
+  ASSERT_EQ(chmod(file.c_str(), 0), 0);
+  for (const Reader& r : kReaders) ExpectCannotOpen(r, file);
+}
+
+}  // namespace
