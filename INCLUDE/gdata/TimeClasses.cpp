@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iomanip>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
@@ -491,24 +492,41 @@ void ymdhms::SetYDec(double ydec)
 void ymdhms::SetDaySecond(long double s) { Sec2HMS(s, hour, minute, second); }
 
 // ---------------------------------------------------------------- readers
-// A number the stream does not deliver leaves its field as it was.
+// A number the stream does not deliver leaves its field as it was.  A number
+// too large for its field is taken as the stream leaves it, the largest value
+// of the field's type, so that the range test rejects it instead of keeping
+// the old value.
+
+namespace {
+
+template <typename T>
+void ReadField(std::istream& in, T& field)
+{
+  T v{};
+  const bool read = static_cast<bool>(in >> v);
+  if (read || v == std::numeric_limits<T>::max() ||
+      (std::numeric_limits<T>::is_signed && v == std::numeric_limits<T>::lowest()))
+    field = v;
+}
+
+}  // namespace
 
 std::istream& operator>>(std::istream& in, GPSws& t)
 {
-  std::uint16_t week = t.GetWeek(), w;
-  long double second = t.GetSecond(), s;
-  if (in >> w) week = w;
-  if (in >> s) second = s;
+  std::uint16_t week = t.GetWeek();
+  long double second = t.GetSecond();
+  ReadField(in, week);
+  ReadField(in, second);
   t.Set(week, second);
   return in;
 }
 
 std::istream& operator>>(std::istream& in, mjd& t)
 {
-  std::uint32_t day = t.GetMJDay(), d;
-  long double second = t.GetSecond(), s;
-  if (in >> d) day = d;
-  if (in >> s) second = s;
+  std::uint32_t day = t.GetMJDay();
+  long double second = t.GetSecond();
+  ReadField(in, day);
+  ReadField(in, second);
   t.Set(day, second);
   return in;
 }
@@ -516,12 +534,9 @@ std::istream& operator>>(std::istream& in, mjd& t)
 std::istream& operator>>(std::istream& in, ymdhms& t)
 {
   std::uint16_t f[5] = {t.GetYear(), t.GetMonth(), t.GetDay(), t.GetHour(), t.GetMinute()};
-  long double second = t.GetSecond(), s;
-  for (std::uint16_t& field : f) {
-    std::uint16_t v;
-    if (in >> v) field = v;
-  }
-  if (in >> s) second = s;
+  long double second = t.GetSecond();
+  for (std::uint16_t& field : f) ReadField(in, field);
+  ReadField(in, second);
   if (f[0] <= 99) f[0] = static_cast<std::uint16_t>(f[0] + (f[0] >= 80 ? 1900 : 2000));
   t.Set(f[0], f[1], f[2], f[3], f[4], second);
   return in;

@@ -324,6 +324,24 @@ TEST_F(TimeClasses, ReadersTakeTwoDigitYearsAndCheck)
                  in >> t;
                },
                kDatumG, "Input GPS WEEK not valid!"});
+
+  // A number too large for its field is rejected, not replaced by the old value.
+  const std::vector<timetest::FatalCase> overflow = {
+      {"year beyond 16 bits", [] { std::istringstream in("70000 1 1 0 0 0"); ymdhms t; in >> t; },
+       kDatumY, "Input YEAR not valid!"},
+      {"minute beyond 16 bits",
+       [] { std::istringstream in("2024 1 1 0 99999 0"); ymdhms t; in >> t; }, kDatumY,
+       "Input MINUTE not valid!"},
+      {"second beyond range", [] { std::istringstream in("2024 1 1 0 0 1e5000"); ymdhms t; in >> t; },
+       kDatumY, "Input SECOND not valid!"},
+      {"day beyond 32 bits", [] { std::istringstream in("99999999999 0"); mjd t; in >> t; },
+       kDatumM, "Input MJ DAY not valid!"},
+      {"negative second beyond range", [] { std::istringstream in("60000 -1e5000"); mjd t; in >> t; },
+       kDatumM, "Input SECOND not valid!"},
+      {"week beyond 16 bits", [] { std::istringstream in("70000 0"); GPSws t; in >> t; }, kDatumG,
+       "Input GPS WEEK not valid!"},
+  };
+  for (const auto& c : overflow) ExpectFatal(c);
 }
 
 TEST_F(TimeClasses, CalendarLayouts)
