@@ -48,25 +48,19 @@ bool Decimal(const char*& p, long double& v)
   const char* s = p;
   bool neg = false;
   if (*s == '+' || *s == '-') neg = *s++ == '-';
+  // Up to 19 digits in all fit the 64-bit mantissa, whatever their leading zeros.
   std::uint64_t m = 0;
-  int sig = 0, decimals = 0, nd = 0;
-  auto take = [&](char c) {
-    ++nd;
-    if (m == 0 && c == '0') return true;
-    if (++sig > 19) return false;
-    m = m * 10 + static_cast<std::uint64_t>(c - '0');
-    return true;
-  };
-  while (Digit(*s))
-    if (!take(*s++)) return false;
+  const char* const i0 = s;
+  while (Digit(*s)) m = m * 10 + static_cast<std::uint64_t>(*s++ - '0');
+  const long ni = s - i0;
+  long nf = 0;
   if (*s == '.') {
-    ++s;
-    while (Digit(*s)) {
-      if (!take(*s++) || ++decimals > 27) return false;
-    }
+    const char* const f0 = ++s;
+    while (Digit(*s)) m = m * 10 + static_cast<std::uint64_t>(*s++ - '0');
+    nf = s - f0;
   }
-  if (nd == 0 || !EndOfNumber(*s)) return false;
-  long double r = static_cast<long double>(m) / Pow10(decimals);
+  if (ni + nf == 0 || ni + nf > 19 || !EndOfNumber(*s)) return false;
+  long double r = static_cast<long double>(m) / Pow10(static_cast<int>(nf));
   v = neg ? -r : r;
   p = s;
   return true;

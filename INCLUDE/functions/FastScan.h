@@ -5,8 +5,8 @@
 // forms that the readers meet in practice: white space in the format, literal
 // characters, and the conversions %d %ld %u %lu %Lf and %s (without widths or
 // flags), where an integer is an optional sign and up to 18 digits (digits only
-// for the unsigned ones), a %Lf number an optional sign, up to 19 significant
-// digits with or without a decimal point and at most 27 decimals, and every
+// for the unsigned ones), a %Lf number an optional sign and up to 19 digits in
+// all, with or without a decimal point, and every
 // number ends at white space or at the end of the line.  Anything else (an
 // exponent, a longer number, a number followed by other characters, a line that
 // ends before the format, any other conversion) is handed, from the start, to

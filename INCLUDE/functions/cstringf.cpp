@@ -114,7 +114,11 @@ long cwords(const char* niz) {
     const unsigned white =
         static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(c, blank), ctrl)));
     const unsigned prev = ((white << 1) | before) & 0xffffu;
-    count += __builtin_popcount(prev & ~white & 0xffffu);
+    unsigned x = prev & ~white & 0xffffu;  // word starts; counted without a library call
+    x = x - ((x >> 1) & 0x5555u);
+    x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
+    x = (x + (x >> 4)) & 0x0f0fu;
+    count += (x + (x >> 8)) & 0x1fu;
     before = (white >> 15) & 1u;
   }
   bool white = before != 0;
