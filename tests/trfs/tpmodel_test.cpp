@@ -177,6 +177,25 @@ TEST(TpModel, ReaderTakesExactly17WordLinesWhateverTheirLength)
   }
 }
 
+TEST(TpModel, FileWithoutSetsJoinsNoFrames)
+{
+  tpModel m = ModelOf("# FROM TO EPOCH TX TY TZ D RX RY RZ dTX dTY dTZ dD dRX dRY dRZ\n"
+                      "A B 2000 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
+                      "A B 2000 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
+                      "\n");
+  EXPECT_EQ(m.GetNTPars(), 0);
+  std::string a = "A", b = "B", empty;
+  for (auto [iF, oF] : std::vector<std::pair<std::string*, std::string*>>{
+           {&a, &b}, {&b, &a}, {&empty, &empty}}) {
+    EXPECT_FALSE(m.SetParameters(*iF, *oF));
+    EXPECT_EQ(m.GetParametersIndex(), -1);
+  }
+  std::ostringstream none;
+  m.PrintIthData(none);
+  m.PrintIthData(none, 0);
+  EXPECT_EQ(none.str(), "");
+}
+
 TEST(TpModel, FirstSetInFileOrderWinsInEitherDirection)
 {
   tpModel m = ModelOf("X Y 2000 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
