@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <limits>
+#include <new>
 
 namespace {
 
@@ -48,4 +49,14 @@ void ProgramWarning(const char* prog, const char* warn) {
 
 void ProgramWarningCout(const char* prog, const char* warn) {
   WriteFrame(std::cout, "####", prog, "Warning", warn, "Continuing");
+}
+
+namespace {
+const char* memoryProg = "";
+void OutOfMemory() { ProgramError(memoryProg, "NOT ENOUGH MEMORY TO CONTINUE!", false); }
+}  // namespace
+
+void ProgramErrorOnMemoryExhaustion(const char* prog) {
+  memoryProg = prog;
+  std::set_new_handler(OutOfMemory);
 }

@@ -10,3 +10,7 @@
 // The same frame with "####", "Warning" and "Continuing"; the run goes on.
 void ProgramWarning(const char* prog, const char* warn);
 void ProgramWarningCout(const char* prog, const char* warn);
+
+// From now on a failed allocation ends the run in the error frame of `prog`
+// ("NOT ENOUGH MEMORY TO CONTINUE!", exit code 1) instead of aborting.
+void ProgramErrorOnMemoryExhaustion(const char* prog);

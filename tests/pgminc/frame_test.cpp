@@ -63,6 +63,20 @@ TEST(Reports, WaitingErrorReturnsAtEndOfInput) {
   EXPECT_EQ(r.code, 1);
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
+TEST(Reports, ExhaustedMemoryEndsInTheErrorFrame) {
+  auto r = RunInChild([] {
+    ProgramErrorOnMemoryExhaustion("Kartex");
+    volatile size_t huge = size_t(1) << 62;
+    char* p = new char[huge];
+    std::cout << static_cast<void*>(p);
+  });
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "\n**** Kartex: Error -> NOT ENOUGH MEMORY TO CONTINUE! ****\n     Exiting Kartex ... \n\n");
+}
+#endif
+
 TEST(SeparatorLines, CountsAndBlanks) {
   struct Case { char chr; int n; int nblank; std::string want; } cases[] = {
       {'-', 0, 3, "   "},

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "pHelp.h"
+#include "pgminc/ProgramError.h"
 #include "pgminc/ProgramUtil.h"
 
 namespace prgutil {
@@ -55,6 +56,7 @@ StreamRestorer restorer;
 void RedirectStream(std::ostream& stream, std::ofstream& file) { restorer.Redirect(stream, file); }
 
 int main(int argc, char* argv[]) {
+  ProgramErrorOnMemoryExhaustion(prgutil::ProgName);
   Kartex mcs;
 
   ValidateArgs(argc);
