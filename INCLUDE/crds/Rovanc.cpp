@@ -109,24 +109,32 @@ std::ostream& operator<<(std::ostream& out, Rovanc& rc)
   const std::int32_t counts[9] = {rc.nEph, rc.nObs,  rc.nObsG, rc.nObsR, rc.nObsE,
                                   rc.nOut, rc.nOutG, rc.nOutR, rc.nOutE};
   const int widths[9] = {9, 9, 7, 7, 7, 9, 7, 7, 7};
-  for (int k = 0; k < 9; ++k) {
-    out << ' ';
-    PutInt(out, counts[k], widths[k]);
+  {
+    FieldLine f(out);  // the fields are written at once, as the inserters write them
+    for (int k = 0; k < 9; ++k) {
+      f.Char(' ');
+      f.Int(counts[k], widths[k]);
+    }
+    f.Char(' ');
+    f.Fixed(rc.std0, 9, 6);
+    f.Char(' ');
+    f.Fixed(rc.gTest, 9, 4);
+    f.Flush();
   }
-  out << ' ';
-  PutFixed(out, rc.std0, 9, 6);
-  out << ' ';
-  PutFixed(out, rc.gTest, 9, 4);
   xyzns::Width = 16;
   xyzns::NDec = 4;
   xyzns::PrintTime = false;
   out << rc.Pos;
+  FieldLine f(out);
   const long double* const q[6] = {&rc.Q11, &rc.Q22, &rc.Q33, &rc.Q12, &rc.Q13, &rc.Q23};
   for (const long double* v : q) {
-    out << ' ';
-    PutFixed(out, *v, 21, 15);
+    f.Char(' ');
+    f.Fixed(*v, 21, 15);
   }
-  out << "   " << rc.Pt << '\n';
+  f.Text("   ");
+  f.Text(rc.Pt);
+  f.End();
+  f.Flush();
   return out;
 }
 

@@ -51,6 +51,18 @@ constexpr char kPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// out.write(text, n): straight into the buffer when the stream is good, tied to
+// nothing and not unit-buffered (all a sentry would check or do), else write().
+void Put(std::ostream& out, const char* text, std::streamsize n) {
+  std::streambuf* buf = out.rdbuf();
+  if (buf != nullptr && out.good() && out.tie() == nullptr &&
+      !(out.flags() & std::ios_base::unitbuf)) {
+    if (buf->sputn(text, n) != n) out.setstate(std::ios_base::badbit);
+    return;
+  }
+  out.write(text, n);
+}
+
 }  // namespace
 
 int FixedDigits(long double v, int p, char* buf) {
@@ -151,13 +163,13 @@ void PutFixed(std::ostream& out, long double v, int w, int p) {
         std::memset(field, fill, static_cast<std::size_t>(pad));
         std::memcpy(field + pad, text, static_cast<std::size_t>(len));
       }
-      out.write(field, w);
+      Put(out, field, w);
       return;
     }
     out << std::setw(w) << std::setprecision(p) << v;
     return;
   }
-  out.write(text, len);
+  Put(out, text, len);
 }
 
 void PutInt(std::ostream& out, long v, int w) {
@@ -187,13 +199,92 @@ void PutInt(std::ostream& out, long v, int w) {
     if (fl & std::ios_base::left) {
       std::memmove(field, d, static_cast<std::size_t>(len));
       std::memset(field + len, out.fill(), static_cast<std::size_t>(pad));
-      out.write(field, w);
+      Put(out, field, w);
     } else {
       d -= pad;
       std::memset(d, out.fill(), static_cast<std::size_t>(pad));
-      out.write(d, w);
+      Put(out, d, w);
     }
     return;
   }
-  out.write(d, len);
+  Put(out, d, len);
+}
+
+FieldLine::FieldLine(std::ostream& o) : out(o) {
+  const std::ios_base::fmtflags fl = out.flags();
+  // Right alignment is the default: no adjustment flag at all pads alike.
+  const std::ios_base::fmtflags usual =
+      std::ios_base::fixed | std::ios_base::dec | std::ios_base::skipws;
+  const std::ios_base::fmtflags adjust = fl & std::ios_base::adjustfield;
+  fast = (fl & ~std::ios_base::adjustfield) == usual &&
+         (adjust == std::ios_base::right || adjust == std::ios_base::fmtflags{}) &&
+         out.fill() == ' ';
+  row.reserve(384);
+}
+
+template <class F>
+void FieldLine::Side(F put) {
+  if (!side) {
+    side = std::make_unique<std::ostringstream>();
+    side->flags(out.flags());
+    side->fill(out.fill());
+    side->precision(precision >= 0 ? precision : out.precision());
+  }
+  side->str("");
+  put();
+  row.append(side->str());
+  precision = static_cast<int>(side->precision());
+}
+
+void FieldLine::Pad(int w, int n) {
+  if (n < w) row.append(static_cast<std::size_t>(w - n), ' ');
+}
+
+void FieldLine::Text(const std::string& t, int w) {
+  if (!fast) return Side([&] { *side << std::setw(w) << t; });
+  Pad(w, static_cast<int>(t.size()));
+  row.append(t);
+}
+
+void FieldLine::Text(const char* t, int w) {
+  if (!fast) return Side([&] { *side << std::setw(w) << t; });
+  const std::size_t n = std::strlen(t);
+  Pad(w, static_cast<int>(n));
+  row.append(t, n);
+}
+
+void FieldLine::Char(char c) {
+  if (!fast) return Side([&] { *side << c; });
+  row.push_back(c);
+}
+
+void FieldLine::Int(long v, int w) {
+  if (!fast) return Side([&] { *side << std::setw(w) << v; });
+  char text[24];
+  char* end = text + sizeof text;
+  char* d = end;
+  unsigned long u = v < 0 ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+  do {
+    *--d = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  if (v < 0) *--d = '-';
+  Pad(w, static_cast<int>(end - d));
+  row.append(d, static_cast<std::size_t>(end - d));
+}
+
+void FieldLine::Fixed(long double v, int w, int p) {
+  char num[64];
+  const int n = fast ? FixedDigits(v, p, num) : -1;
+  if (n < 0) return Side([&] { *side << std::setw(w) << std::setprecision(p) << v; });
+  Pad(w, n);
+  row.append(num, static_cast<std::size_t>(n));
+  precision = p;
+  if (side) side->precision(p);
+}
+
+void FieldLine::Flush() {
+  Put(out, row.data(), static_cast<std::streamsize>(row.size()));
+  row.clear();
+  if (precision >= 0) out.precision(precision);
 }

@@ -12,7 +12,10 @@
 // to be the classic one; no program of the suite imbues another.
 #pragma once
 
+#include <memory>
 #include <ostream>
+#include <sstream>
+#include <string>
 
 void PutFixed(std::ostream& out, long double v, int w, int p);
 
@@ -24,3 +27,32 @@ int FixedDigits(long double v, int p, char* buf);
 // out << std::setw(w) << v for an integer, with the same fill, adjustment and
 // width reset; a stream in another base or with other flags gets the inserter.
 void PutInt(std::ostream& out, long v, int w);
+
+// A line (or several) of fields composed in memory and written at once, exactly
+// as the stream's own inserters would write them field by field: in the usual
+// state of a report or file stream (fixed, right-aligned, blank fill, decimal)
+// the fields are padded here, in any other state they go through a string
+// stream that carries the target stream's flags, fill and precision.  After
+// Flush the target keeps the precision that the last number set.
+class FieldLine {
+ public:
+  explicit FieldLine(std::ostream& out);
+  void Text(const std::string& t, int w = 0);
+  void Text(const char* t, int w = 0);
+  void Char(char c);
+  void Int(long v, int w);
+  void Fixed(long double v, int w, int p);
+  void End() { Char('\n'); }
+  void Flush();
+
+ private:
+  void Pad(int w, int n);
+  template <class F>
+  void Side(F put);
+
+  std::ostream& out;
+  std::unique_ptr<std::ostringstream> side;  // made when first needed
+  std::string row;
+  bool fast;
+  int precision = -1;
+};

@@ -128,6 +128,43 @@ TEST(FixedText, IntegersMatchTheStream) {
   }
 }
 
+// A composed line is what the inserters write field by field, in every stream
+// state, and leaves the stream's precision as they do.
+TEST(FixedText, FieldLineWritesAsTheInserters) {
+  using F = std::ios_base;
+  const F::fmtflags states[] = {F::fixed | F::right, F::fixed, F::fixed | F::left,
+                                F::scientific, F::fmtflags{}, F::fixed | F::scientific,
+                                F::fixed | F::showpos | F::right};
+  const long double nan = std::numeric_limits<long double>::quiet_NaN();
+  for (F::fmtflags st : states)
+    for (char fill : {' ', '*'}) {
+      std::ostringstream ref, got;
+      for (auto* s : {&ref, &got}) {
+        s->flags(st | F::dec | F::skipws);
+        s->fill(fill);
+        s->precision(9);
+      }
+      ref << std::setw(6) << 42L << std::setw(9) << std::string("GRAZ") << ' ' << std::setw(20)
+          << std::setprecision(5) << 4194423.834L << std::setw(14) << std::setprecision(3)
+          << nan << std::setw(3) << "VX" << std::setw(8) << -7L << '\n';
+      FieldLine f(got);
+      f.Int(42, 6);
+      f.Text(std::string("GRAZ"), 9);
+      f.Char(' ');
+      f.Fixed(4194423.834L, 20, 5);
+      f.Fixed(nan, 14, 3);
+      f.Text("VX", 3);
+      f.Int(-7, 8);
+      f.End();
+      f.Flush();
+      ASSERT_EQ(ref.str(), got.str()) << std::hex << st << " fill " << fill;
+      EXPECT_EQ(ref.precision(), got.precision());
+      ref << 0.5L;
+      got << 0.5L;
+      EXPECT_EQ(ref.str(), got.str());
+    }
+}
+
 TEST(FixedText, DigitsWithoutField) {
   char buf[64];
   ASSERT_EQ(FixedDigits(-0.00001L, 3, buf), 6);

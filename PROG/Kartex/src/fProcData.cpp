@@ -3,7 +3,6 @@
 // difference, and keep the transformed values in the records.
 #include <iomanip>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "Kartex.h"
@@ -87,70 +86,8 @@ bool ChooseSet(Kartex& mcs, const KindTexts& k, std::string& inF, std::string& o
   return true;
 }
 
-// The rows of one record are composed in memory and written at once, exactly
-// as the stream's own inserters would write them field by field: in the usual
-// state of the report stream (fixed, right-aligned, blank fill, decimal) the
-// fields are padded here, in any other state they go through a string stream
-// that carries the report stream's flags, fill and precision.
-class Rows {
- public:
-  explicit Rows(std::ostream& out) : out(out) {
-    const std::ios_base::fmtflags fl = out.flags();
-    const std::ios_base::fmtflags usual = std::ios_base::fixed | std::ios_base::dec |
-                                          std::ios_base::skipws | std::ios_base::right;
-    fast = fl == usual && out.fill() == ' ';
-    side.flags(fl);
-    side.fill(out.fill());
-    side.precision(out.precision());
-  }
-  void Text(const std::string& t, int w) {
-    if (!fast) return Side([&] { side << std::setw(w) << t; });
-    Pad(w, static_cast<int>(t.size()));
-    row.append(t);
-  }
-  void Int(long v, int w) {
-    if (!fast) return Side([&] { side << std::setw(w) << v; });
-    const std::string t = std::to_string(v);
-    Pad(w, static_cast<int>(t.size()));
-    row.append(t);
-  }
-  void Fixed(long double v, int w, int p) {
-    char num[64];
-    const int n = fast ? FixedDigits(v, p, num) : -1;
-    if (n < 0) return Side([&] { side << std::setw(w) << std::setprecision(p) << v; });
-    Pad(w, n);
-    row.append(num, static_cast<std::size_t>(n));
-    precision = p;
-  }
-  void End() { row.push_back('\n'); }
-  // Writes the composed rows; the stream keeps the precision last used.
-  void Flush() {
-    out.write(row.data(), static_cast<std::streamsize>(row.size()));
-    row.clear();
-    if (precision >= 0) out.precision(precision);
-  }
-
- private:
-  void Pad(int w, int n) {
-    if (n < w) row.append(static_cast<std::size_t>(w - n), ' ');
-  }
-  template <class F>
-  void Side(F put) {
-    side.str("");
-    put();
-    row.append(side.str());
-    precision = static_cast<int>(side.precision());
-  }
-
-  std::ostream& out;
-  std::ostringstream side;
-  std::string row;
-  bool fast;
-  int precision = -1;
-};
-
 // Fields 4 to 6 of a row: input, result and their difference.
-void Triple(Rows& r, long double in, long double res, int w1, int w2) {
+void Triple(FieldLine& r, long double in, long double res, int w1, int w2) {
   r.Fixed(in, w1, 5);
   r.Fixed(res, w2, 5);
   r.Fixed(res - in, 14, 5);
@@ -162,7 +99,7 @@ void HeaderStart(std::ostream& out, const std::string& inF, const std::string& o
       << std::setw(14) << "EPOCH";
 }
 
-void RowStart(Rows& r, long i, const std::string& ptN) {
+void RowStart(FieldLine& r, long i, const std::string& ptN) {
   r.Int(i + 1, 6);
   r.Text(ptN, 9);
   r.Text("X", 6);
@@ -179,7 +116,7 @@ void ProcPositions(Kartex& mcs, Data& data, const KindTexts& k) {
     HeaderStart(out, inF, outF);
     out << "\n";
     PrintChar('-', 85, 2);
-    Rows r(out);
+    FieldLine r(out);
     const long n = data.GetNGPoints();
     for (long i = 0; i < n; ++i) {
       const std::string& ptN = data.ValPt(i);
@@ -229,7 +166,7 @@ void ProcData_gCV(Kartex& mcs) {
     out << std::setw(6) << "VEL" << std::setw(16) << inF << std::setw(14) << outF << std::setw(14)
         << "DIFFERENCE" << "\n";
     PrintChar('-', 135, 2);
-    Rows r(out);
+    FieldLine r(out);
     const long n = data.GetNGPoints();
     for (long i = 0; i < n; ++i) {
       const std::string& ptN = data.ValPt(i);
