@@ -10,7 +10,8 @@ then times, as whole processes and interleaved run by run:
      result file written),
   B  Kartex on 1,000,000 records, likewise,
   C  cct on the 1,000,000 positions at their epochs with the same set as PROJ
-     states it (EPSG:8366), output to a file.
+     states it (EPSG:8366), output to a file with -o (cct flushes standard
+     output after every line, so `cct ... > file` takes about twice as long).
 It prints the median wall and CPU (user + system) seconds of each, and the
 ratios B/C (target: at most 2) and B/A (target: at most 11, linear).
 """
@@ -82,7 +83,8 @@ def main():
                "-rppp_100000_etrf2014.txt"], os.devnull),
         "B": ([kartex, "-p" + files[1000000], "-t" + pars, "-dfITRF2014", "-dtETRF2014",
                "-rppp_1000000_etrf2014.txt"], os.devnull),
-        "C": (["cct", "-d", "4"] + ETRF2014.split() + [cct_in], os.path.join(WORK, "cct_out.txt")),
+        "C": (["cct", "-d", "4", "-o", os.path.join(WORK, "cct_out.txt")] + ETRF2014.split() + [cct_in],
+              os.devnull),
     }
     times = {k: [] for k in cmds}
     for name, (cmd, out) in cmds.items():  # warm-up
