@@ -63,6 +63,15 @@ void Put(std::ostream& out, const char* text, std::streamsize n) {
   out.write(text, n);
 }
 
+// The eight decimal digits of v < 10^8, leading zeros included.
+inline void Eight(std::uint32_t v, char* out) {
+  const std::uint32_t a = v / 10000, b = v % 10000;
+  std::memcpy(out, kPairs + 2 * (a / 100), 2);
+  std::memcpy(out + 2, kPairs + 2 * (a % 100), 2);
+  std::memcpy(out + 4, kPairs + 2 * (b / 100), 2);
+  std::memcpy(out + 6, kPairs + 2 * (b % 100), 2);
+}
+
 }  // namespace
 
 int FixedDigits(long double v, int p, char* buf) {
@@ -99,41 +108,36 @@ int FixedDigits(long double v, int p, char* buf) {
     }
   }
 
-  // Digits from the right: p decimals, then at least one integer digit.
-  char tmp[64];
-  char* end = tmp + sizeof tmp;
-  char* d = end;
-  int left = p;
-  if ((q >> 64) == 0) {
-    std::uint64_t v = static_cast<std::uint64_t>(q);
-    while (left >= 2) {
-      const unsigned r = static_cast<unsigned>(v % 100);
-      v /= 100;
-      d -= 2;
-      std::memcpy(d, kPairs + 2 * r, 2);
-      left -= 2;
-    }
-    if (left == 1) {
-      *--d = static_cast<char>('0' + v % 10);
-      v /= 10;
-    }
-    if (p > 0) *--d = '.';
-    do {
-      *--d = static_cast<char>('0' + v % 10);
-      v /= 10;
-    } while (v != 0);
+  // Digits: below 10^16 as two blocks of eight made with independent 32-bit
+  // steps; larger values (rare in the files) one digit at a time.
+  char digits[48];
+  int nd;  // number of digits in `digits`, leading zeros included
+  if (q < static_cast<u128>(10000000000000000ULL)) {
+    const std::uint64_t v = static_cast<std::uint64_t>(q);
+    Eight(static_cast<std::uint32_t>(v / 100000000u), digits);
+    Eight(static_cast<std::uint32_t>(v % 100000000u), digits + 8);
+    nd = 16;
   } else {
-    char digits[48];
-    int nd = U128Digits(q, digits);
-    for (int k = 0; k < p; ++k) *--d = nd > 0 ? digits[--nd] : '0';
-    if (p > 0) *--d = '.';
-    if (nd == 0) *--d = '0';
-    while (nd > 0) *--d = digits[--nd];
+    nd = U128Digits(q, digits);
   }
+  int lead = 0;  // leading zeros that are not needed: keep p decimals and one integer digit
+  while (lead < nd - p - 1 && digits[lead] == '0') ++lead;
   int len = 0;
   if (negative) buf[len++] = '-';
-  std::memcpy(buf + len, d, static_cast<std::size_t>(end - d));
-  return len + static_cast<int>(end - d);
+  if (nd - lead <= p) {  // fewer digits than decimals (only after U128Digits)
+    buf[len++] = '0';
+    if (p > 0) buf[len++] = '.';
+    for (int k = nd - lead; k < p; ++k) buf[len++] = '0';
+    for (int k = lead; k < nd; ++k) buf[len++] = digits[k];
+    return len;
+  }
+  const int ni = nd - lead - p;
+  for (int k = 0; k < ni; ++k) buf[len++] = digits[lead + k];
+  if (p > 0) {
+    buf[len++] = '.';
+    for (int k = 0; k < p; ++k) buf[len++] = digits[nd - p + k];
+  }
+  return len;
 }
 
 void PutFixed(std::ostream& out, long double v, int w, int p) {

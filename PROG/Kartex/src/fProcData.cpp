@@ -86,6 +86,28 @@ bool ChooseSet(Kartex& mcs, const KindTexts& k, std::string& inF, std::string& o
   return true;
 }
 
+// Decimal year of a record epoch; the records of one day share their epoch, so
+// the last conversion is kept.
+class EpochYear {
+ public:
+  long double Of(const mjd& t) {
+    if (!known || t.GetMJDay() != day || t.GetSecond() != second) {
+      ymdhms ephi = mjd2ymdhms(t);
+      year = ephi.GetYearDec();
+      day = t.GetMJDay();
+      second = t.GetSecond();
+      known = true;
+    }
+    return year;
+  }
+
+ private:
+  bool known = false;
+  std::uint32_t day = 0;
+  long double second = 0;
+  long double year = 0;
+};
+
 // Fields 4 to 6 of a row: input, result and their difference.
 void Triple(FieldLine& r, long double in, long double res, int w1, int w2) {
   r.Fixed(in, w1, 5);
@@ -117,12 +139,12 @@ void ProcPositions(Kartex& mcs, Data& data, const KindTexts& k) {
     out << "\n";
     PrintChar('-', 85, 2);
     FieldLine r(out);
+    EpochYear epochs;
     const long n = data.GetNGPoints();
     for (long i = 0; i < n; ++i) {
       const std::string& ptN = data.ValPt(i);
       xyz pi = data.ValPos(i);
-      ymdhms ephi = mjd2ymdhms(data.ValEph(i));
-      const long double ti = ephi.GetYearDec();
+      const long double ti = epochs.Of(data.ValEph(i));
       xyz pe = mcs.TPs14.TransPosition(pi, ti);
 
       RowStart(r, i, ptN);
@@ -167,13 +189,13 @@ void ProcData_gCV(Kartex& mcs) {
         << "DIFFERENCE" << "\n";
     PrintChar('-', 135, 2);
     FieldLine r(out);
+    EpochYear epochs;
     const long n = data.GetNGPoints();
     for (long i = 0; i < n; ++i) {
       const std::string& ptN = data.ValPt(i);
       xyz pi = data.ValXPos(i);
       xyz vi = data.ValXVel(i);
-      ymdhms ephi = mjd2ymdhms(data.ValEph(i));
-      const long double ti = ephi.GetYearDec();
+      const long double ti = epochs.Of(data.ValEph(i));
       xyz pe = mcs.TPs14.TransPosition(pi, ti);
       xyz ve = mcs.TPs14.TransVelocity(vi, pi);
 
