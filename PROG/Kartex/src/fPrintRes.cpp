@@ -4,6 +4,7 @@
 #include <iomanip>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "Kartex.h"
 #include "pgminc/ProgramError.h"
@@ -42,7 +43,11 @@ const ResTexts kGCV = {"PrintRes_gCV", "WRITTING TRANSFORMED Zolva-CV COORDINATE
 template <class Data>
 void WriteResult(Kartex& mcs, Data& data, const ResTexts& k) {
   const bool verbose = mcs.Verbose.IsSet();
-  std::ofstream file(mcs.cCRDr.Rec, std::ios::out | std::ios::trunc);
+  // A large buffer: the file of a big data set goes out in few writes.
+  std::vector<char> buffer(1 << 20);
+  std::ofstream file;
+  file.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+  file.open(mcs.cCRDr.Rec, std::ios::out | std::ios::trunc);
   if (verbose) ProgramCerrPrint("Kartex", k.routine, k.start, '-');
   ProgramSubTitle(k.section, 0);
   mcs.cCRDr.Print(k.fileLabel, std::cout);
