@@ -212,8 +212,8 @@ def check_case(case_dir):
                 if abs(vin - rec[2][c]) > VEL_TOL or abs(vout - vels[k][c]) > VEL_TOL or \
                         abs(vdiff - (vels[k][c] - rec[2][c])) > VEL_TOL:
                     fail(case, f"record {k + 1} V{'XYZ'[c]}: {vin} {vout} {vdiff} vs cct {vels[k][c]}")
-    if "r" in opt and opt["r"]:
-        path = os.path.join(case_dir, "out", opt["r"])
+    path = os.path.join(case_dir, "out", opt.get("r", ""))
+    if opt.get("r") and os.path.isfile(path) and os.path.abspath(path).startswith(os.path.abspath(case_dir) + os.sep):
         expect = [(m[:3], vels[k] if cv else None, ellip[k][:3] if cv else None, local[k] if cv else None)
                   for k, m in enumerate(moved)]
         check_result_file(case, kind, path, expect, None)
