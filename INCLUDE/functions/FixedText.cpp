@@ -72,6 +72,19 @@ inline void Eight(std::uint32_t v, char* out) {
   std::memcpy(out + 6, kPairs + 2 * (b % 100), 2);
 }
 
+// Decimal text of v (a leading '-' when negative), written backwards so that it
+// ends just before end; returns where it starts.
+char* IntDigits(long v, char* end) {
+  char* d = end;
+  unsigned long u = v < 0 ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+  do {
+    *--d = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  if (v < 0) *--d = '-';
+  return d;
+}
+
 }  // namespace
 
 int FixedDigits(long double v, int p, char* buf) {
@@ -189,13 +202,7 @@ void PutInt(std::ostream& out, long v, int w) {
   }
   char field[96];
   char* end = field + sizeof field;
-  char* d = end;
-  unsigned long u = v < 0 ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
-  do {
-    *--d = static_cast<char>('0' + u % 10);
-    u /= 10;
-  } while (u != 0);
-  if (v < 0) *--d = '-';
+  char* d = IntDigits(v, end);
   const int len = static_cast<int>(end - d);
   out.width(0);
   if (w > len) {
@@ -266,13 +273,7 @@ void FieldLine::Int(long v, int w) {
   if (!fast) return Side([&] { *side << std::setw(w) << v; });
   char text[24];
   char* end = text + sizeof text;
-  char* d = end;
-  unsigned long u = v < 0 ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
-  do {
-    *--d = static_cast<char>('0' + u % 10);
-    u /= 10;
-  } while (u != 0);
-  if (v < 0) *--d = '-';
+  const char* d = IntDigits(v, end);
   Pad(w, static_cast<int>(end - d));
   row.append(d, static_cast<std::size_t>(end - d));
 }
