@@ -3,6 +3,10 @@
 // by it; readers apply the inverse.
 #pragma once
 
+#include <iomanip>
+#include <istream>
+#include <ostream>
+
 namespace coordunits {
 
 inline long double ToText(long double v, long double unit)
@@ -13,6 +17,38 @@ inline long double ToText(long double v, long double unit)
 inline long double FromText(long double v, long double unit)
 {
   return (unit == 100 || unit == 1000) ? v / unit : v * unit;
+}
+
+// The time value of a coordinate text, held there as seconds times unitT: read
+// only when readTime, else 0.
+inline long double ReadTimeValue(std::istream& input, bool readTime, long double unitT)
+{
+  if (!readTime) return 0;
+  long double vt = 0;
+  input >> vt;
+  return vt / unitT;
+}
+
+// Reads the three components of a vector in the text unit `unit` into a, b
+// and c, then its time value into t.
+inline std::istream& ReadVector(std::istream& input, long double unit, bool readTime,
+                                long double unitT, long double& a, long double& b,
+                                long double& c, long double& t)
+{
+  long double va = 0, vb = 0, vc = 0;
+  input >> va >> vb >> vc;
+  a = FromText(va, unit);
+  b = FromText(vb, unit);
+  c = FromText(vc, unit);
+  t = ReadTimeValue(input, readTime, unitT);
+  return input;
+}
+
+// Writes the time value t (seconds) as seconds times unitT when printTime.
+inline void WriteTime(std::ostream& output, bool printTime, long double t, int width, int nDec,
+                      long double unitT)
+{
+  if (printTime) output << std::setw(width) << std::setprecision(nDec) << t * unitT;
 }
 
 }  // namespace coordunits

@@ -8,6 +8,7 @@
 
 #include "functions/FunConst.h"
 #include "functions/KotnePretvorbe.h"
+#include "gdata/CoordUnits.h"
 #include "gdata/PositionFault.h"
 
 namespace {
@@ -210,12 +211,7 @@ std::istream& operator>>(std::istream& input, flh& pos)
   pos.f = f;
   pos.l = l;
   pos.h = h;
-  pos.t = 0;
-  if (flhns::ReadTime) {
-    long double t = 0;
-    input >> t;
-    pos.t = t / flhns::UnitT;
-  }
+  pos.t = coordunits::ReadTimeValue(input, flhns::ReadTime, flhns::UnitT);
   pos.TestPos();
   return input;
 }
@@ -256,8 +252,6 @@ std::ostream& operator<<(std::ostream& output, const flh& pos)
       WriteHeight(output, pos.h);
       break;
   }
-  if (flhns::PrintTime)
-    output << std::setw(flhns::WidthT) << std::setprecision(flhns::NDecT)
-           << pos.t * flhns::UnitT;
+  coordunits::WriteTime(output, flhns::PrintTime, pos.t, flhns::WidthT, flhns::NDecT, flhns::UnitT);
   return output;
 }

@@ -6,7 +6,6 @@
 
 #include "gdata/CoordUnits.h"
 
-using coordunits::FromText;
 using coordunits::ToText;
 
 neu& neu::operator=(const neu& p)
@@ -99,18 +98,8 @@ neu sqrt(const neu& p1)
 
 std::istream& operator>>(std::istream& input, neu& pos)
 {
-  long double n = 0, e = 0, u = 0;
-  input >> n >> e >> u;
-  pos.n = FromText(n, neuns::Unit);
-  pos.e = FromText(e, neuns::Unit);
-  pos.u = FromText(u, neuns::Unit);
-  pos.t = 0;
-  if (neuns::ReadTime) {
-    long double t = 0;
-    input >> t;
-    pos.t = t / neuns::UnitT;
-  }
-  return input;
+  return coordunits::ReadVector(input, neuns::Unit, neuns::ReadTime, neuns::UnitT, pos.n, pos.e,
+                                pos.u, pos.t);
 }
 
 std::ostream& operator<<(std::ostream& output, const neu& pos)
@@ -129,8 +118,6 @@ std::ostream& operator<<(std::ostream& output, const neu& pos)
     output << std::setw(neuns::WidthU) << std::setprecision(neuns::NDecU)
            << ToText(pos.u, neuns::Unit);
   }
-  if (neuns::PrintTime)
-    output << std::setw(neuns::WidthT) << std::setprecision(neuns::NDecT)
-           << pos.t * neuns::UnitT;
+  coordunits::WriteTime(output, neuns::PrintTime, pos.t, neuns::WidthT, neuns::NDecT, neuns::UnitT);
   return output;
 }

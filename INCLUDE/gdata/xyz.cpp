@@ -7,7 +7,6 @@
 #include <iomanip>
 #include <iostream>
 
-using coordunits::FromText;
 using coordunits::ToText;
 
 xyz& xyz::operator=(const xyz& p)
@@ -154,18 +153,8 @@ xyz sqrt(const xyz& p1)
 
 std::istream& operator>>(std::istream& input, xyz& pos)
 {
-  long double x = 0, y = 0, z = 0;
-  input >> x >> y >> z;
-  pos.x = FromText(x, xyzns::Unit);
-  pos.y = FromText(y, xyzns::Unit);
-  pos.z = FromText(z, xyzns::Unit);
-  pos.t = 0;
-  if (xyzns::ReadTime) {
-    long double t = 0;
-    input >> t;
-    pos.t = t / xyzns::UnitT;
-  }
-  return input;
+  return coordunits::ReadVector(input, xyzns::Unit, xyzns::ReadTime, xyzns::UnitT, pos.x, pos.y,
+                                pos.z, pos.t);
 }
 
 std::ostream& operator<<(std::ostream& output, const xyz& pos)
@@ -174,8 +163,6 @@ std::ostream& operator<<(std::ostream& output, const xyz& pos)
   PutFixed(output, ToText(pos.x, xyzns::Unit), xyzns::Width, xyzns::NDec);
   PutFixed(output, ToText(pos.y, xyzns::Unit), xyzns::Width, xyzns::NDec);
   PutFixed(output, ToText(pos.z, xyzns::Unit), xyzns::Width, xyzns::NDec);
-  if (xyzns::PrintTime)
-    output << std::setw(xyzns::WidthT) << std::setprecision(xyzns::NDecT)
-           << pos.t * xyzns::UnitT;
+  coordunits::WriteTime(output, xyzns::PrintTime, pos.t, xyzns::WidthT, xyzns::NDecT, xyzns::UnitT);
   return output;
 }
