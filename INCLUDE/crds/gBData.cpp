@@ -3,7 +3,6 @@
 #include <fstream>
 #include <ostream>
 
-#include "functions/cfilef.h"
 #include "functions/cstringf.h"
 #include "pgminc/ProgramError.h"
 
@@ -12,10 +11,7 @@ gBData::gBData() : nGPoints(0) {}
 void gBData::SetFile(const char* infile)
 {
   file = infile;
-  if (!FileExists(file)) {
-    std::string msg = "BSW-CRD COORDINATE FILE: " + file + " CAN NOT BE OPENED!";
-    ProgramError("Kartex", msg.c_str(), false);
-  }
+  RequireReadableFile("Kartex", "BSW-CRD COORDINATE FILE", file);
 }
 
 void gBData::ReadFile()

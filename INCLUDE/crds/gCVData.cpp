@@ -6,7 +6,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "functions/cfilef.h"
 #include "functions/cstringf.h"
 #include "pgminc/ProgramError.h"
 #include "pgminc/VarCout.h"
@@ -16,10 +15,7 @@ gCVData::gCVData() : nGPoints(0), printUnique(false) {}
 void gCVData::SetFile(const char* infile)
 {
   file = infile;
-  if (!FileExists(file)) {
-    std::string msg = "ZOLVA-CRD/VEL FILE: " + file + " CAN NOT BE OPENED!";
-    ProgramError("Kartex", msg.c_str(), false);
-  }
+  RequireReadableFile("Kartex", "ZOLVA-CRD/VEL FILE", file);
 }
 
 void gCVData::ReadFile()

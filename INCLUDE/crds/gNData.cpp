@@ -8,7 +8,6 @@
 #include <ostream>
 
 #include "crds/CrdScan.h"
-#include "functions/cfilef.h"
 #include "matrix/inv.h"
 #include "pgminc/ProgramError.h"
 
@@ -73,10 +72,7 @@ gNData::gNData()
 void gNData::SetFile(const char* infile)
 {
   file = infile;
-  if (!FileExists(file)) {
-    std::string msg = "NEQ-SOL COORDINATE FILE: " + file + " CAN NOT BE OPENED!";
-    ProgramError("Kartex", msg.c_str(), false);
-  }
+  RequireReadableFile("Kartex", "NEQ-SOL COORDINATE FILE", file);
 }
 
 void gNData::ReadFile()

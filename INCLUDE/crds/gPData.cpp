@@ -3,7 +3,6 @@
 #include <fstream>
 #include <ostream>
 
-#include "functions/cfilef.h"
 #include "functions/cstringf.h"
 #include "pgminc/ProgramError.h"
 
@@ -12,10 +11,7 @@ gPData::gPData() : nGPoints(0) {}
 void gPData::SetFile(const char* infile)
 {
   file = infile;
-  if (!FileExists(file)) {
-    std::string msg = "PPP COORDINATE FILE: " + file + " CAN NOT BE OPENED!";
-    ProgramError("Kartex", msg.c_str(), false);
-  }
+  RequireReadableFile("Kartex", "PPP COORDINATE FILE", file);
 }
 
 void gPData::ReadFile()

@@ -8,6 +8,8 @@
 #include <limits>
 #include <new>
 
+#include "functions/cfilef.h"
+
 namespace {
 
 void WriteFrame(std::ostream& out, const char* mark, const char* prog, const char* kind,
@@ -59,4 +61,11 @@ void OutOfMemory() { ProgramError(memoryProg, "NOT ENOUGH MEMORY TO CONTINUE!", 
 void ProgramErrorOnMemoryExhaustion(const char* prog) {
   memoryProg = prog;
   std::set_new_handler(OutOfMemory);
+}
+
+void RequireReadableFile(const char* prog, const char* what, const std::string& file) {
+  if (!FileExists(file)) {
+    std::string msg = std::string(what) + ": " + file + " CAN NOT BE OPENED!";
+    ProgramError(prog, msg.c_str(), false);
+  }
 }

@@ -3,7 +3,6 @@
 #include <fstream>
 #include <ostream>
 
-#include "functions/cfilef.h"
 #include "functions/cstringf.h"
 #include "pgminc/ProgramError.h"
 
@@ -12,10 +11,7 @@ tpModel::tpModel() : nTPars(0), ixPars(-1), te(0), D(0), dD(0) {}
 void tpModel::SetFile(const char* infile)
 {
   file = infile;
-  if (!FileExists(file)) {
-    std::string msg = "TRANSFORMATION PARAMETERS FILE: " + file + " CAN NOT BE OPENED!";
-    ProgramError("Kartex", msg.c_str(), false);
-  }
+  RequireReadableFile("Kartex", "TRANSFORMATION PARAMETERS FILE", file);
 }
 
 void tpModel::ReadFile()
