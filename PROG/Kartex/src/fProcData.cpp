@@ -115,6 +115,27 @@ void Triple(FieldLine& r, long double in, long double res, int w1, int w2) {
   r.Fixed(res - in, 14, 5);
 }
 
+// Fields 3 to 6 of a Y or Z row, under the CRD column.
+void LowerPos(FieldLine& r, const char* crd, long double in, long double res) {
+  r.Text(crd, 21);
+  Triple(r, in, res, 20, 18);
+}
+
+// The velocity fields of a CV row: VEL label, input, result and difference.
+void VelFields(FieldLine& r, const char* vel, long double in, long double res) {
+  r.Text(vel, 6);
+  Triple(r, in, res, 16, 14);
+}
+
+// A Y or Z row of a CV record: position, a blank epoch column, velocity.
+void LowerCVRow(FieldLine& r, const char* crd, long double pIn, long double pRes, const char* vel,
+                long double vIn, long double vRes) {
+  LowerPos(r, crd, pIn, pRes);
+  r.Text("", 14);
+  VelFields(r, vel, vIn, vRes);
+  r.End();
+}
+
 void HeaderStart(std::ostream& out, const std::string& inF, const std::string& outF) {
   out << std::right << std::setw(6) << "ID" << std::setw(9) << "STATION" << std::setw(6) << "CRD"
       << std::setw(20) << inF << std::setw(18) << outF << std::setw(14) << "DIFFERENCE"
@@ -151,11 +172,9 @@ void ProcPositions(Kartex& mcs, Data& data, const KindTexts& k) {
       Triple(r, pi.GetX(), pe.GetX(), 20, 18);
       r.Fixed(ti, 14, 3);
       r.End();
-      r.Text("Y", 21);
-      Triple(r, pi.GetY(), pe.GetY(), 20, 18);
+      LowerPos(r, "Y", pi.GetY(), pe.GetY());
       r.End();
-      r.Text("Z", 21);
-      Triple(r, pi.GetZ(), pe.GetZ(), 20, 18);
+      LowerPos(r, "Z", pi.GetZ(), pe.GetZ());
       r.End();
       if (i + 1 < n) r.End();
       r.Flush();
@@ -202,21 +221,10 @@ void ProcData_gCV(Kartex& mcs) {
       RowStart(r, i, ptN);
       Triple(r, pi.GetX(), pe.GetX(), 20, 18);
       r.Fixed(ti, 14, 3);
-      r.Text("VX", 6);
-      Triple(r, vi.GetX(), ve.GetX(), 16, 14);
+      VelFields(r, "VX", vi.GetX(), ve.GetX());
       r.End();
-      r.Text("Y", 21);
-      Triple(r, pi.GetY(), pe.GetY(), 20, 18);
-      r.Text("", 14);
-      r.Text("VY", 6);
-      Triple(r, vi.GetY(), ve.GetY(), 16, 14);
-      r.End();
-      r.Text("Z", 21);
-      Triple(r, pi.GetZ(), pe.GetZ(), 20, 18);
-      r.Text("", 14);
-      r.Text("VZ", 6);
-      Triple(r, vi.GetZ(), ve.GetZ(), 16, 14);
-      r.End();
+      LowerCVRow(r, "Y", pi.GetY(), pe.GetY(), "VY", vi.GetY(), ve.GetY());
+      LowerCVRow(r, "Z", pi.GetZ(), pe.GetZ(), "VZ", vi.GetZ(), ve.GetZ());
       if (i + 1 < n) r.End();
       r.Flush();
       data.ValXPos(i) = pe;
