@@ -6,6 +6,22 @@
 #include "functions/cstringf.h"
 #include "pgminc/ProgramError.h"
 
+namespace {
+
+// The off-diagonal terms of the small-angle rotation matrix of rx, ry, rz
+// (its unit diagonal is the Xi term of the transformation; here it stays 0).
+void SetRotation(matrix<long double>& m, long double rx, long double ry, long double rz)
+{
+  m(0, 1) = -rz;
+  m(0, 2) = ry;
+  m(1, 0) = rz;
+  m(1, 2) = -rx;
+  m(2, 0) = -ry;
+  m(2, 1) = rx;
+}
+
+}  // namespace
+
 tpModel::tpModel() : nTPars(0), ixPars(-1), te(0), D(0), dD(0) {}
 
 void tpModel::SetFile(const char* infile)
@@ -73,18 +89,8 @@ void tpModel::SetTransMatrix()
   dT(1) = tp.dTY;
   dT(2) = tp.dTZ;
 
-  R(0, 1) = -tp.RZ;
-  R(0, 2) = tp.RY;
-  R(1, 0) = tp.RZ;
-  R(1, 2) = -tp.RX;
-  R(2, 0) = -tp.RY;
-  R(2, 1) = tp.RX;
-  dR(0, 1) = -tp.dRZ;
-  dR(0, 2) = tp.dRY;
-  dR(1, 0) = tp.dRZ;
-  dR(1, 2) = -tp.dRX;
-  dR(2, 0) = -tp.dRY;
-  dR(2, 1) = tp.dRX;
+  SetRotation(R, tp.RX, tp.RY, tp.RZ);
+  SetRotation(dR, tp.dRX, tp.dRY, tp.dRZ);
 
   D = tp.D;
   dD = tp.dD;
