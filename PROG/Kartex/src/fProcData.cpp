@@ -148,6 +148,13 @@ void RowStart(FieldLine& r, long i, const std::string& ptN) {
   r.Text("X", 6);
 }
 
+// Closing rule of a table, and the count of transformed records in the trace.
+void TableEnd(std::ostream& out, int rule, bool verbose, const KindTexts& k, long n) {
+  PrintChar('-', rule, 2);
+  out << "\n\n";
+  Trace(verbose, k, "Transformed " + std::to_string(n) + k.done);
+}
+
 // PPP, BSW and NEQ: positions only.
 template <class Data>
 void ProcPositions(Kartex& mcs, Data& data, const KindTexts& k) {
@@ -180,9 +187,7 @@ void ProcPositions(Kartex& mcs, Data& data, const KindTexts& k) {
       r.Flush();
       data.ValPos(i) = pe;
     }
-    PrintChar('-', 85, 2);
-    out << "\n\n";
-    Trace(verbose, k, "Transformed " + std::to_string(n) + k.done);
+    TableEnd(out, 85, verbose, k, n);
   }
   if (verbose) ProgramCerrPrint("Kartex", k.routine, "++ -", '-');
 }
@@ -232,9 +237,7 @@ void ProcData_gCV(Kartex& mcs) {
       data.ValGPos(i) = xyz2flh(pe, mcs.eRef);
       data.ValGVel(i) = g2lg(ve, data.ValGPos(i));
     }
-    PrintChar('-', 135, 2);
-    out << "\n\n";
-    Trace(verbose, k, "Transformed " + std::to_string(n) + k.done);
+    TableEnd(out, 135, verbose, k, n);
   }
   if (verbose) ProgramCerrPrint("Kartex", k.routine, "++ -", '-');
 }
