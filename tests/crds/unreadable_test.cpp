@@ -1,7 +1,7 @@
 // Every reader of Kartex ends the run with its own fatal frame when the file it
 // is given does not open for reading: a file without read permission, and a
-// folder.  Root reads a file whatever its permission bits, so the permission
-// case is skipped with a message when the tests run as root.
+// folder.  Root reads a file whatever its permission bits, so under root the
+// reader of the permission case runs as the unprivileged user "nobody".
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,10 +35,22 @@ const Reader kReaders[] = {
     {"parameters", "TRANSFORMATION PARAMETERS FILE: ", [](const char* f) { tpModel m; m.SetFile(f); }},
 };
 
-void ExpectCannotOpen(const Reader& r, const std::string& path)
+constexpr uid_t kNobody = 65534;
+
+// Under root the child gives up its rights first, so permission bits count.
+void DropRootRights()
+{
+  if (geteuid() != 0) return;
+  if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(99);
+}
+
+void ExpectCannotOpen(const Reader& r, const std::string& path, bool unprivileged = false)
 {
   SCOPED_TRACE(std::string(r.kind) + " reader on " + path);
-  auto run = RunInChild([&] { r.setFile(path.c_str()); });
+  auto run = RunInChild([&] {
+    if (unprivileged) DropRootRights();
+    r.setFile(path.c_str());
+  });
   EXPECT_EQ(run.code, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "\n**** Kartex: Error -> " + std::string(r.text) + path +
@@ -54,13 +66,12 @@ TEST(UnreadableInput, FolderIsNotAFileThatOpens)
 
 TEST(UnreadableInput, FileWithoutReadPermission)
 {
-  if (geteuid() == 0)
-    GTEST_SKIP() << "running as root: a file of mode 000 is still readable, so this case "
-                    "cannot be made here";
-  const std::string file = testsupport::ScratchDir() + "/no_read.txt";
+  const std::string dir = testsupport::ScratchDir();
+  ASSERT_EQ(chmod(dir.c_str(), 0755), 0);  // "nobody" must reach the file
+  const std::string file = dir + "/no_read.txt";
   testsupport::WriteFile(file, "#REFERENCE EPOCH: 59580 43200.0\n");
   ASSERT_EQ(chmod(file.c_str(), 0), 0);
-  for (const Reader& r : kReaders) ExpectCannotOpen(r, file);
+  for (const Reader& r : kReaders) ExpectCannotOpen(r, file, true);
 }
 
 }  // namespace
