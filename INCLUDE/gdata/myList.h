@@ -16,7 +16,7 @@ class myList {
   explicit myList(long newRows) { Resize(newRows); }
   myList(long newRows, long newCols, IT value) { Resize(newRows, newCols, value); }
   myList(const myList& rhs) { *this = rhs; }
-  ~myList() { delete[] v; }
+  ~myList() { Release(); }
 
   void Resize(long newRows, long newCols);
   void Resize(long newRows) {
@@ -113,20 +113,30 @@ class myList {
   // Room for at least `need` elements; the storage grows geometrically so that appending
   // one element at a time costs amortised constant time.
   void Reserve(long need);
-  void GrowByOne();
   void ShrinkByOne();
+  // Destroys the elements, last to first, and frees the storage.
+  void Release();
 
   std::int32_t r = 0;
   std::int32_t c = 0;
   IT* v = nullptr;
+  // Storage for `capacity` elements, of which the first r*c are constructed.
   std::int32_t capacity = 0;
 };
 
 template <class IT>
 IT* myList<IT>::Allocate(long n, const char* routine) {
-  IT* p = new (std::nothrow) IT[n > 0 ? n : 0];
+  void* p = ::operator new(static_cast<size_t>(n > 0 ? n : 1) * sizeof(IT), std::nothrow);
   if (p == nullptr) ProgramError(routine, "Not enough memory for the list", false);
-  return p;
+  return static_cast<IT*>(p);
+}
+
+template <class IT>
+void myList<IT>::Release() {
+  for (long i = static_cast<long>(r) * c - 1; i >= 0; --i) v[i].~IT();
+  ::operator delete(v);
+  v = nullptr;
+  capacity = 0;
 }
 
 template <class IT>
@@ -136,7 +146,8 @@ void myList<IT>::Resize(long newRows, long newCols) {
   if (newRows < 0 || newCols < 0 || n > INT32_MAX)
     ProgramError("Function:   myList::Resize(long,long)", "List dimensions not valid", false);
   IT* fresh = Allocate(static_cast<long>(n), "Function:   myList::Resize(long,long)");
-  delete[] v;
+  for (long long i = 0; i < n; ++i) new (fresh + i) IT;  // plain types stay uninitialised
+  Release();
   v = fresh;
   r = static_cast<std::int32_t>(newRows);
   c = static_cast<std::int32_t>(newCols);
@@ -153,18 +164,11 @@ void myList<IT>::Reserve(long need) {
   if (grown < 8) grown = 8;
   if (grown > INT32_MAX - 1) grown = INT32_MAX - 1;
   IT* fresh = Allocate(static_cast<long>(grown), "Function:   myList::PushBack(IT)");
-  for (long i = 0; i < r * c; ++i) fresh[i] = std::move(v[i]);
-  delete[] v;
+  const long n = static_cast<long>(r) * c;
+  for (long i = 0; i < n; ++i) new (fresh + i) IT(std::move(v[i]));
+  Release();
   v = fresh;
   capacity = static_cast<std::int32_t>(grown);
-}
-
-template <class IT>
-void myList<IT>::GrowByOne() {
-  if (c == 1)
-    ++r;
-  else if (r == 1)
-    ++c;
 }
 
 template <class IT>
@@ -182,16 +186,19 @@ void myList<IT>::PushBack(IT val) {
     ProgramWarning("Function:   myList::PushBack(IT)", "PushBack function works for 1-D lists!");
     return;
   }
-  if (r == 0 && c == 0) {
-    Reserve(1);
-    v[0] = std::move(val);
-    r = c = 1;
-    return;
-  }
-  const long n = r * c;
+  // An empty list becomes a single element; a column grows down, a row along the row.
+  // A list with one dimension 0 and the other 2 or more keeps counting no element.
+  const bool empty = r == 0 && c == 0;
+  if (!empty && c != 1 && r != 1) return;
+  const long n = static_cast<long>(r) * c;
   Reserve(n + 1);
-  v[n] = std::move(val);
-  GrowByOne();
+  new (v + n) IT(std::move(val));
+  if (empty)
+    r = c = 1;
+  else if (c == 1)
+    ++r;
+  else
+    ++c;
 }
 
 template <class IT>
@@ -224,7 +231,7 @@ void myList<IT>::Remove(long ix) {
     return;
   }
   for (long i = ix; i + 1 < n; ++i) v[i] = std::move(v[i + 1]);
-  v[n - 1] = IT();
+  v[n - 1].~IT();
   ShrinkByOne();
 }
 
@@ -232,12 +239,15 @@ template <class IT>
 myList<IT>& myList<IT>::operator=(const myList& rhs) {
   if (this == &rhs) return *this;
   if (r != rhs.r || c != rhs.c) {
-    IT* fresh = Allocate(rhs.r * rhs.c, "Operator:   myList::=");
-    delete[] v;
+    const long n = static_cast<long>(rhs.r) * rhs.c;
+    IT* fresh = Allocate(n, "Operator:   myList::=");
+    for (long i = 0; i < n; ++i) new (fresh + i) IT(rhs.v[i]);
+    Release();
     v = fresh;
     r = rhs.r;
     c = rhs.c;
-    capacity = r * c;
+    capacity = static_cast<std::int32_t>(n);
+    return *this;
   }
   for (long i = 0; i < r * c; ++i) v[i] = rhs.v[i];
   return *this;
