@@ -22,6 +22,9 @@ namespace matrixfault {
 // Operands of a sum with unequal dimensions; a form that does not test
 // them returns.
 void SumDims(long r1, long c1, long r2, long c2);
+// Element-wise += and -= with a matrix of other dimensions.
+[[noreturn]] void AddAssignDims(long r1, long c1, long r2, long c2);
+[[noreturn]] void SubAssignDims(long r1, long c1, long r2, long c2);
 
 // The argument checks of inv, in the order of the form; returns when the
 // matrix `rows` x `cols` (block `dim` when dim >= 0) can be inverted.

@@ -70,6 +70,18 @@ void SumDims(long r1, long c1, long r2, long c2)
   Fail(kSum, "Matrix dimensions do not agree: [%ld,%ld] and [%ld,%ld]", r1, c1, r2, c2);
 }
 
+void AddAssignDims(long r1, long c1, long r2, long c2)
+{
+  Fail("Operator:   matrix::+=", "Matrix dimensions do not agree: [%ld,%ld] and [%ld,%ld]", r1, c1,
+       r2, c2);
+}
+
+void SubAssignDims(long r1, long c1, long r2, long c2)
+{
+  Fail("Operator:   matrix::-=", "Matrix dimensions do not agree: [%ld,%ld] and [%ld,%ld]", r1, c1,
+       r2, c2);
+}
+
 void InvChecks(long rows, long cols, long dim)
 {
   if (rows == 0 && cols == 0) ProgramError("Operator:   matrix::inv()", kNotSet, false);

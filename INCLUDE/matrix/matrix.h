@@ -20,11 +20,24 @@ inline char title[256] = "";
 inline short outType = UNDEF;
 }  // namespace iom
 
+// The matrix norm a norm routine would compute.
+namespace normns {
+enum { NORM1 = 0, NORM2 = 1, NORMP = 2, INF = 1000 };
+inline short norm = 1;
+}  // namespace normns
+
 template <class IT>
 class matrix {
  public:
   matrix() = default;
   matrix(long row, long col) { Allocate(row, col); }
+  // A row x 1 column with uninitialised elements.
+  explicit matrix(long row) { Allocate(row, 1); }
+  matrix(long row, long col, IT value)
+  {
+    Allocate(row, col);
+    std::fill(v, v + Size(), value);
+  }
   matrix(const matrix& mtrx) : matrix(mtrx.r, mtrx.c) { CopyFrom(mtrx); }
   matrix(matrix&& mtrx) noexcept : r(mtrx.r), c(mtrx.c), v(mtrx.v)
   {
@@ -73,6 +86,32 @@ class matrix {
   {
     Resize(newRows, newCols);
     std::fill(v, v + Size(), value);
+  }
+  // Column form: a newRows x 1 column.
+  void Resize(long newRows) { Resize(newRows, 1); }
+
+  long Length() const { return Size(); }
+
+  // Every element becomes val; the dimensions stay.
+  matrix& operator=(IT val)
+  {
+    std::fill(v, v + Size(), val);
+    return *this;
+  }
+
+  // Element-wise sum and difference with a matrix of the same dimensions;
+  // other dimensions are a fault, reported before anything changes.
+  matrix& operator+=(const matrix& rhs)
+  {
+    if (r != rhs.r || c != rhs.c) matrixfault::AddAssignDims(r, c, rhs.r, rhs.c);
+    for (long k = 0; k < Size(); ++k) v[k] += rhs.v[k];
+    return *this;
+  }
+  matrix& operator-=(const matrix& rhs)
+  {
+    if (r != rhs.r || c != rhs.c) matrixfault::SubAssignDims(r, c, rhs.r, rhs.c);
+    for (long k = 0; k < Size(); ++k) v[k] -= rhs.v[k];
+    return *this;
   }
 
   long NRow() const { return r; }
