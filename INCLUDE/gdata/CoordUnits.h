@@ -51,4 +51,12 @@ inline void WriteTime(std::ostream& output, bool printTime, long double t, int w
   if (printTime) output << std::setw(width) << std::setprecision(nDec) << t * unitT;
 }
 
+// A packed D.MMSS angle about to be printed with ndec decimals, with seconds
+// (or minutes) that would round up to 60 carried into the next unit first.
+long double CarryPacked(long double dms, int ndec);
+
+// An angle given as integer degrees, integer minutes and seconds, to radians;
+// the sign is that of the degree field, so "-0 30 0" is negative.
+long double ReadDegMinSec(std::istream& input);
+
 }  // namespace coordunits

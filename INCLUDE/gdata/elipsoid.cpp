@@ -99,13 +99,12 @@ xyz flh2xyz(const flh& pos, const elipsoid& elps)
              std::sin(pos.f) * ((1 - e * e) * N + pos.h), pos.t);
 }
 
-flh xyz2flh(const xyz& ecef, const elipsoid& elps)
+void CartesianToEllipsoidal(long double x, long double y, long double z, const elipsoid& elps,
+                            bool heightInControl, long double& f, long double& l, long double& h)
 {
   const long double a = elps.a;
   const long double e = elps.GetE();
-  const long double x = ecef.x, y = ecef.y, z = ecef.z;
   const long double p = std::sqrt(x * x + y * y);
-  long double l, f;
 
   if (x == 0 && y == 0) {
     // Polar axis and origin: the latitude is +-pi/2 (0 at the origin) and
@@ -124,19 +123,29 @@ flh xyz2flh(const xyz& ecef, const elipsoid& elps)
     }
     long double f0 = std::atan(z / ((1 - e) * p * (1 + e)));
     f = f0;
+    long double hc = heightInControl ? p / std::cos(f0) - PolmerN(f0, a, e) : 0;
     long double eps = 1;
     for (int pass = 0; eps > 1e-14 && pass < MaxLatitudePasses; ++pass) {
       const long double N = PolmerN(f0, a, e);
       const long double h1 = p / std::cos(f0) - N;
       f = std::atan(z / ((1 - e * e * N / (N + h1)) * p));
       eps = std::fabs(f - f0);
+      if (heightInControl) {
+        eps = eps + std::fabs(h1 - hc);
+        hc = h1;
+      }
       f0 = f;
     }
   }
   // The height from the final latitude, sound also near the poles.
   const long double sf = std::sin(f);
-  const long double h = p * std::cos(f) + z * sf - a * std::sqrt(1 - e * e * sf * sf);
+  h = p * std::cos(f) + z * sf - a * std::sqrt(1 - e * e * sf * sf);
+}
 
+flh xyz2flh(const xyz& ecef, const elipsoid& elps)
+{
+  long double f, l, h;
+  CartesianToEllipsoidal(ecef.x, ecef.y, ecef.z, elps, false, f, l, h);
   flh res;
   res.Set(f, l, h, ecef.t);
   return res;

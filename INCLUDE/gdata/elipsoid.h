@@ -42,6 +42,13 @@ itemType PolmerN(itemType fi, itemType a, itemType e)
 xyz flh2xyz(const flh& pos, const elipsoid& elps);
 flh xyz2flh(const xyz& ecef, const elipsoid& elps);
 
+// Latitude f, longitude l and height h of the Cartesian point (x, y, z), as
+// xyz2flh computes them.  The latitude iteration ends when its change, plus
+// with heightInControl the change of the height in metres, is no more than
+// 1e-14, or after a fixed number of passes.
+void CartesianToEllipsoidal(long double x, long double y, long double z, const elipsoid& elps,
+                            bool heightInControl, long double& f, long double& l, long double& h);
+
 // Global vector to local north, east, up at the reference position (and
 // back); the forms with a Cartesian reference convert it with xyz2flh.
 neu g2lg(const xyz& vec, const flh& tcg);

@@ -11,52 +11,10 @@
 #include "gdata/CoordUnits.h"
 #include "gdata/PositionFault.h"
 
+using coordunits::CarryPacked;
+using coordunits::ReadDegMinSec;
+
 namespace {
-
-// A packed D.MMSS angle whose seconds (or minutes) would round up to 60 when
-// printed with ndec decimals is carried into the minutes (or degrees) first,
-// so that the text never shows 60 seconds or 60 minutes.
-long double CarryPacked(long double dms, int ndec)
-{
-  if (ndec < 2) return dms;
-  std::ostringstream s;
-  s.setf(std::ios_base::fixed);
-  s.precision(ndec);
-  s << std::fabs(dms);
-  const std::string txt = s.str();
-  const std::size_t dot = txt.find('.');
-  if (dot == std::string::npos || txt.size() < dot + 3) return dms;
-  long double D = std::stold(txt.substr(0, dot));
-  int M = std::stoi(txt.substr(dot + 1, 2));
-  bool carry = false;
-  if (ndec >= 3 && txt[dot + 3] >= '6') {
-    ++M;
-    carry = true;
-  }
-  if (M >= 60) {
-    M -= 60;
-    D += 1;
-    carry = true;
-  }
-  if (!carry) return dms;
-  long double r = D + static_cast<long double>(M) / 100;
-  return dms < 0 ? -r : r;
-}
-
-// Degrees, minutes and seconds given apart; the sign is that of the degree
-// field, so that "-0 30 0" is the half degree below zero that the writer
-// prints for such an angle.
-long double ReadDegMinSec(std::istream& input)
-{
-  int d = 0, m = 0;
-  double s = 0;
-  input >> std::ws;
-  const bool negative = input.peek() == '-';
-  input >> d >> m >> s;
-  long double deg = negative ? static_cast<long double>(d) - m / 60.0L - s / 3600.0L
-                             : static_cast<long double>(d) + m / 60.0L + s / 3600.0L;
-  return deg2rad(deg);
-}
 
 // The inverse of rad2gon: gons to degrees by the same factor, then radians.
 long double gon2rad(long double g)

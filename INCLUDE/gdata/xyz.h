@@ -24,6 +24,7 @@ inline long double UnitT = 1;
 
 class elipsoid;
 class flh;
+class xyzt;
 
 class xyz {
  public:
@@ -35,6 +36,10 @@ class xyz {
   ~xyz() {}
 
   xyz& operator=(const xyz& p);
+  // With an epoch-tagged vector: x, y and z only, its dt and our t untouched.
+  xyz& operator=(const xyzt& p);
+  xyz& operator+=(const xyzt& p);
+  xyz& operator-=(const xyzt& p);
 
   void Set(long double xx, long double yy, long double zz);
   void SetX(long double xx) { x = xx; }

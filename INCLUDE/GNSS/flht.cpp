@@ -1,0 +1,173 @@
+#include "GNSS/flht.h"
+
+#include <cmath>
+#include <iomanip>
+#include <iostream>
+
+#include "GNSS/EpochCrdFault.h"
+#include "functions/FunConst.h"
+#include "functions/KotnePretvorbe.h"
+#include "gdata/CoordUnits.h"
+
+namespace {
+
+void WriteAngle(std::ostream& output, long double v)
+{
+  output << std::setw(flhtns::WidthFL) << std::setprecision(flhtns::NDecFL) << v;
+}
+
+}  // namespace
+
+flht::flht(long double fi, long double la, long double hh, long double tt)
+    : f(fi), l(la), h(hh), dt(tt)
+{
+  TestPos();
+}
+
+flht::flht(const flht& p) : f(p.f), l(p.l), h(p.h), dt(p.dt)
+{
+  TestPos();
+}
+
+flht& flht::operator=(const flht& p)
+{
+  if (this != &p) {
+    f = p.f;
+    l = p.l;
+    h = p.h;
+    dt = p.dt;
+    TestPos();
+  }
+  return *this;
+}
+
+void flht::Set(long double fi, long double la, long double hh, long double tt)
+{
+  f = fi;
+  l = la;
+  h = hh;
+  dt = tt;
+}
+
+flht& flht::operator+=(const flht& p)
+{
+  f += p.f;
+  l += p.l;
+  h += p.h;
+  dt += p.dt;
+  TestPos();
+  return *this;
+}
+
+flht& flht::operator-=(const flht& p)
+{
+  f -= p.f;
+  l -= p.l;
+  h -= p.h;
+  dt -= p.dt;
+  TestPos();
+  return *this;
+}
+
+bool flht::operator==(const flht& p) const
+{
+  if (this == &p) return true;
+  const long double tol = 1e-14;
+  return std::fabs(f - p.f) < tol && std::fabs(l - p.l) < tol && std::fabs(h - p.h) < tol &&
+         std::fabs(dt - p.dt) < tol;
+}
+
+// The bounds are the library's pi and its half, inclusive; a NaN fails.
+bool flht::TestFi() const
+{
+  return f >= -pi / 2 && f <= pi / 2;
+}
+
+bool flht::TestLa() const
+{
+  return l >= -pi && l <= pi;
+}
+
+void flht::TestPos() const
+{
+  if (!TestFi()) Error("LATITUDE not valid");
+  if (!TestLa()) Error("LONGITUDE not valid");
+}
+
+void flht::Error(const char* error) const
+{
+  EpochPositionFault(error);
+}
+
+flht operator+(const flht& p1, const flht& p2)
+{
+  flht r;
+  r = p1;
+  r += p2;
+  return r;
+}
+
+flht operator-(const flht& p1, const flht& p2)
+{
+  flht r;
+  r = p1;
+  r -= p2;
+  return r;
+}
+
+std::istream& operator>>(std::istream& input, flht& pos)
+{
+  long double f = 0, l = 0, h = 0;
+  switch (flhtns::Unit) {
+    case flhtns::DEG:
+      input >> f >> l >> h;
+      f = deg2rad(f);
+      l = deg2rad(l);
+      break;
+    case flhtns::DMS:
+      input >> f >> l >> h;
+      f = dms2rad(f);
+      l = dms2rad(l);
+      break;
+    case flhtns::DMSV:
+      f = coordunits::ReadDegMinSec(input);
+      l = coordunits::ReadDegMinSec(input);
+      input >> h;
+      break;
+    default:
+      input >> f >> l >> h;
+      break;
+  }
+  pos.f = f;
+  pos.l = l;
+  pos.h = h;
+  // dt is read as the writer writes it, seconds times UnitT.
+  pos.dt = coordunits::ReadTimeValue(input, true, flhtns::UnitT);
+  return input;
+}
+
+std::ostream& operator<<(std::ostream& output, const flht& pos)
+{
+  output << std::fixed;
+  switch (flhtns::Unit) {
+    case flhtns::DEG:
+      WriteAngle(output, rad2deg(pos.f));
+      WriteAngle(output, rad2deg(pos.l));
+      break;
+    case flhtns::DMS:
+      WriteAngle(output, coordunits::CarryPacked(rad2dms(pos.f), flhtns::NDecFL));
+      WriteAngle(output, coordunits::CarryPacked(rad2dms(pos.l), flhtns::NDecFL));
+      break;
+    case flhtns::DMSV:
+      output << std::setw(flhtns::WidthFL) << dms2dms(rad2dms(pos.f), flhtns::NDecFL);
+      output << std::setw(flhtns::WidthFL) << dms2dms(rad2dms(pos.l), flhtns::NDecFL);
+      break;
+    default:
+      WriteAngle(output, pos.f);
+      WriteAngle(output, pos.l);
+      break;
+  }
+  output << std::setw(flhtns::WidthH) << std::setprecision(flhtns::NDecH) << pos.h;
+  coordunits::WriteTime(output, true, pos.dt, flhtns::WidthT, flhtns::NDecT, flhtns::UnitT);
+  return output;
+}
