@@ -26,7 +26,15 @@ void Close() { std::cout << "\n\n" << kStars << "\n"; }
   std::exit(1);
 }
 
-void W5(long n) { std::cout << std::setw(5) << n; }
+std::ostream& W5(long n) { return std::cout << std::setw(5) << n; }
+
+// "[a,b]" with both numbers in fields of width 5.
+void Pair(long a, long b)
+{
+  std::cout << "[";
+  W5(a) << ",";
+  W5(b) << "]";
+}
 
 void Pivot(long double ods, long j)
 {
@@ -41,38 +49,26 @@ const char kWarning[] = "MATRIX::WARNING:";
 void Error(const char* err, long i, long r)
 {
   Open(kError, err);
-  W5(i);
-  std::cout << " -> [";
-  W5(0);
-  std::cout << ",";
-  W5(r);
-  std::cout << "]";
+  W5(i) << " -> ";
+  Pair(0, r);
   Exit();
 }
 
 void Error(const char* err, long r1, long c1, long r2, long c2)
 {
   Open(kError, err);
-  std::cout << "  [";
-  W5(r1);
-  std::cout << ",";
-  W5(c1);
-  std::cout << "] -> [";
-  W5(r2);
-  std::cout << ",";
-  W5(c2);
-  std::cout << "]";
+  std::cout << "  ";
+  Pair(r1, c1);
+  std::cout << " -> ";
+  Pair(r2, c2);
   Exit();
 }
 
 void invError(const char* err, long r, long c)
 {
   Open(kError, err);
-  std::cout << " [";
-  W5(r);
-  std::cout << ",";
-  W5(c);
-  std::cout << "]";
+  std::cout << " ";
+  Pair(r, c);
   Exit();
 }
 
@@ -80,8 +76,7 @@ void UError(const char* err, long n)
 {
   Open(kError, err);
   std::cout << " [";
-  W5(n);
-  std::cout << "]";
+  W5(n) << "]";
   Exit();
 }
 
@@ -115,10 +110,8 @@ void qrgivError(const char* err)
 void subnormError(const char* err, long n, long r, long c)
 {
   Open(kError, err);
-  std::cout << " [";
-  W5(r);
-  std::cout << ",";
-  W5(c);
-  std::cout << "] -> n = " << n;
+  std::cout << " ";
+  Pair(r, c);
+  std::cout << " -> n = " << n;
   Exit();
 }
