@@ -2,7 +2,8 @@
 // standard output headed "MATRIX::ERROR:" that ends the process with exit
 // code 1, or headed "MATRIX::WARNING:" that returns.  The message `err`
 // names the routine on its first line and the fault on its second, which the
-// numbers follow (fields of width 5 unless noted).
+// numbers follow (fields of width 5 unless noted).  Pass the numbers as
+// long (or long double where noted): int arguments make invError ambiguous.
 #pragma once
 
 // err, i, " -> [", 0, ",", r, "]": an index and its range [0, r].
