@@ -267,6 +267,20 @@ TEST(UMatrixFaults, AccessOutsideTheOrderEndsTheRun)
   }
 }
 
+// An order that the 32-bit count cannot hold ends the run through the
+// matrix dimension fault, without an abort.
+TEST(UMatrixFaults, OrderOutsideTheCountEndsTheRun)
+{
+  for (long nn : {-1L, 3000000000L}) {
+    auto r = testsupport::RunInChild([nn] { umatrix<long double> u(nn); });
+    EXPECT_EQ(r.code, 1) << nn;
+    EXPECT_NE(r.err.find("Matrix dimensions not valid: [" + std::to_string(nn) + "," +
+                         std::to_string(nn) + "]"),
+              std::string::npos)
+        << r.err;
+  }
+}
+
 // Solution and inverse against numpy's LAPACK solver, on matrices that need
 // pivoting, one badly scaled and one ill-conditioned (Hilbert, order 8).
 TEST(LurNumpy, SolveAndInverseMatchNumpy)
