@@ -82,6 +82,7 @@ TEST(ParseListofLInts, EveryNonDigitSeparates)
       {"-x  7  ", {7}},
       {"-x,1,2", {1, 2}},
       {"-x12\t034", {12, 34}},
+      {"-x99999999999,1", {INT_MAX, 1}},
   };
   for (const Case& c : cases) {
     matrix<long> list(5, 2, 99);
