@@ -104,7 +104,8 @@ TEST(MatrixMembers, ElementWiseSumAndDifference)
   a -= b;
   a -= b;
   EXPECT_EQ(a, -9.0L * Seq(2, 2));
-  a -= a;
+  const M& same = a;  // the operand is the matrix itself
+  a -= same;
   EXPECT_EQ(a, M(2, 2, 0.0L));
 
   // The value forms stay what they were.
