@@ -5,6 +5,7 @@
 #include <string>
 
 #include "TestSupport.h"
+#include "time_test_frame.h"
 #include "gdata/rSat.h"
 
 using testsupport::RunInChild;
@@ -39,11 +40,6 @@ rSat Code(const char* c) {
   rSat s;
   s = c;
   return s;
-}
-
-std::string SatFault(const std::string& msg) {
-  const std::string prog = "Function:   rSat::TestSat()";
-  return "\n**** " + prog + ": Error -> " + msg + " ****\n     Exiting " + prog + " ... \n\n";
 }
 
 }  // namespace
@@ -147,7 +143,7 @@ TEST(rSat, RangeFaultsEndTheRun) {
     auto r = RunInChild(c.make);
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, SatFault(c.message));
+    EXPECT_EQ(r.err, timetest::Frame("Function:   rSat::TestSat()", c.message));
   }
 }
 
@@ -198,7 +194,8 @@ TEST_F(SatPrint, ListWriter) {
     EXPECT_EQ(Text(*c.list), c.text);
   }
 
-  // The field width applies to the letter. ORIGINAL leaves fixed notation with its decimals on the stream.
+  // The field width applies to the letter; ORIGINAL leaves fixed notation with its
+  // decimals on the stream.
   iomlns::PrintType = iomlns::ORIGINAL;
   iomlns::width = 5;
   iomlns::ndec = 2;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "TestSupport.h"
+#include "../gdata/time_test_frame.h"
 #include "gdata/TimeClasses.h"
 #include "pgminc/pDate.h"
 
@@ -17,10 +18,6 @@ std::string Echo(const pDate& d) {
   std::ostringstream out;
   d.Print("  Epoch : ", out);
   return out.str();
-}
-
-std::string ErrorFrame(const std::string& prog, const std::string& msg) {
-  return "\n**** " + prog + ": Error -> " + msg + " ****\n     Exiting " + prog + " ... \n\n";
 }
 
 const char* kFormatWarning =
@@ -174,7 +171,8 @@ TEST(pDate, BadFieldEndsTheRun) {
     });
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, ErrorFrame(std::string("Function:   ymdhms::") + c.setter + "()", c.message));
+    EXPECT_EQ(r.err,
+              timetest::Frame(std::string("Function:   ymdhms::") + c.setter + "()", c.message));
   }
 }
 
