@@ -188,7 +188,8 @@ TEST(EpochArithmetic, Xyzt)
   EXPECT_EQ(xyzt(1, 2, 3, 4) + xyzt(1, 1, 1, 1), xyzt(2, 3, 4, 5));
   EXPECT_EQ(xyzt(1, 2, 3, 4) - xyzt(1, 1, 1, 1), xyzt(0, 1, 2, 3));
   xyzt q = p;
-  q = q;
+  const xyzt& self = q;
+  q = self;
   EXPECT_EQ(q, p);
   EXPECT_EQ(xyzt(), xyzt(0, 0, 0, 0));
   // Strictly less than 1e-14 in each member, dt included.
@@ -231,7 +232,8 @@ TEST(EpochArithmetic, NeutAndFlht)
   EXPECT_EQ(flht(0.5, 1, 10, 1) + flht(0.25, -2, 5, 1), flht(0.75, -1, 15, 2));
   EXPECT_EQ(flht(0.5, 1, 10, 1) - flht(0.25, -2, 5, 1), flht(0.25, 3, 5, 0));
   flht p(1.5, -3, 0, 0);  // accepted
-  p = p;
+  const flht& self = p;
+  p = self;
   EXPECT_EQ(p, flht(1.5, -3, 0, 0));
   // The bounds are the library's pi and its half, inclusive.
   EXPECT_EQ(flht(-pi / 2, pi, 0, 0), flht(-pi / 2, pi, 0, 0));
