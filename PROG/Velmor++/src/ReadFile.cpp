@@ -1,0 +1,3 @@
+#include "VelmorPP.h"
+
+void ReadFile(VelmorPP&) {}
