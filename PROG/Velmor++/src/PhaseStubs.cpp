@@ -4,4 +4,3 @@
 void EstimateParameters(VelmorPP&) {}
 void PrintParameters(VelmorPP&) {}
 void ReduceToCentre(VelmorPP&) {}
-void PrintCoordDiff(VelmorPP&) {}

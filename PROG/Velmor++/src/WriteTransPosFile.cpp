@@ -1,0 +1,120 @@
+// Result file of the transformed points of system A with their differences to
+// system B: a commented header, one fixed-column record per A point.
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+#include <string>
+
+#include "PROGINC/ProgramError.h"
+#include "PROGINC/VarCout.h"
+#include "PrintCoordDiff.h"
+#include "gdata/elipsoid.h"
+#include "gdata/flh.h"
+
+namespace {
+
+void PutMissing(std::fstream& out)
+{
+  for (int k = 0; k < 3; ++k) out << std::setw(10) << "-.--";
+}
+
+std::string ColumnHeader(bool vel, bool ell)
+{
+  std::ostringstream h;
+  h << "#" << std::setw(5) << "ID" << " " << std::left << std::setw(13) << "STATION NAME"
+    << std::right;
+  h << std::setw(18) << "X[m]  " << std::setw(18) << "Y[m]  " << std::setw(18) << "Z[m]  ";
+  h << std::setw(10) << "DX[mm]" << std::setw(10) << "DY[mm]" << std::setw(10) << "DZ[mm]";
+  if (vel) {
+    h << std::setw(14) << "VX[m/y]" << std::setw(14) << "VY[m/y]" << std::setw(14) << "VZ[m/y]";
+    h << std::setw(10) << "DVX[mm/y]" << std::setw(10) << "DVY[mm/y]" << std::setw(10)
+      << "DVZ[mm/y]";
+  }
+  if (ell) {
+    h << std::setw(17) << "LAT[deg]" << std::setw(17) << "LON[deg]" << std::setw(12) << "HGT[m]";
+    h << std::setw(10) << "DLAT[mm]" << std::setw(10) << "DLON[mm]" << std::setw(10)
+      << "DHGT[mm]";
+    if (vel) {
+      h << std::setw(14) << "VN[m/y]" << std::setw(14) << "VE[m/y]" << std::setw(14)
+        << "VH[m/y]";
+      h << std::setw(10) << "DVN[mm/y]" << std::setw(10) << "DVE[mm/y]" << std::setw(10)
+        << "DVH[mm/y]";
+    }
+  }
+  if (vel) h << std::setw(15) << "EPOCH [y]";
+  return h.str();
+}
+
+}  // namespace
+
+void WriteTransPosFile(VelmorPP& spp, CoordDiffResults& r)
+{
+  std::fstream out(spp.TransPosFile, std::ios::out | std::ios::trunc);
+  if (!out.is_open()) {
+    const std::string msg = "OUTPUT FILE WITH TRANSFORMED COORDINATES CAN NOT BE CREATED: " +
+                            spp.TransPosFile;
+    ProgramError("Velmor++", msg.c_str());
+  }
+
+  const std::string header = ColumnHeader(spp.isVel, spp.isELL);
+  const int ruleLength = static_cast<int>(header.size()) - 1;
+  out << "#" << std::endl;
+  out << "# TRANSFORMED COORDINATES [AND VELOCITIES] WITH THEIR DIFFERENCES TO ORIGINAL POSITION "
+         "AS  dX = TR[X(A)] - X(B)"
+      << std::endl;
+  out << "#" << std::endl;
+  out << header << std::endl;
+  out << "#";
+  PrintChar('-', ruleLength, out);
+
+  if (spp.isELL) {
+    flhns::NDecFL = 11;
+    flhns::NDecH = 5;
+    flhns::WidthFL = 17;
+    flhns::WidthH = 12;
+    flhns::Unit = flhns::DEG;
+  }
+  for (long i = 0; i < spp.nA; ++i) {
+    const bool partner = spp.ixABp(i) != -1;
+    out << std::setw(6) << i + 1 << " " << std::left << std::setw(13) << spp.PTA(i)
+        << std::right;
+    SetXyzPrint(18, 5, xyzns::M);
+    out << r.PA2BT(i);
+    SetXyzPrint(10, 2, xyzns::MM);
+    if (partner)
+      out << r.dPxyzTr(i);
+    else
+      PutMissing(out);
+    if (spp.isVel) {
+      SetXyzPrint(14, 5, xyzns::M);
+      out << r.VA2BT(i);
+      SetXyzPrint(10, 2, xyzns::MM);
+      if (partner)
+        out << r.dVxyzTr(i);
+      else
+        PutMissing(out);
+    }
+    if (spp.isELL) {
+      out << xyz2flh(r.PA2BT(i), spp.ELL);
+      SetNeuPrint(10, 2, neuns::MM);
+      if (partner)
+        out << r.dPneuTr(i);
+      else
+        PutMissing(out);
+      if (spp.isVel) {
+        SetNeuPrint(14, 5, neuns::M);
+        out << r.VA2BTneu(i);
+        SetNeuPrint(10, 2, neuns::MM);
+        if (partner)
+          out << r.dVneuTr(i);
+        else
+          PutMissing(out);
+      }
+    }
+    if (spp.isVel) out << std::fixed << std::setw(15) << std::setprecision(4) << spp.TRef;
+    out << std::endl;
+  }
+  out << "#";
+  PrintChar('-', ruleLength, out);
+  out.close();
+}
