@@ -137,6 +137,13 @@ class matrix {
     for (long k = 0; k < Size(); ++k) v[k] = v[k] - value;
     return *this;
   }
+  // Every element times the reciprocal of value (no test for 0).
+  matrix& operator/=(IT value)
+  {
+    const IT rec = IT(1) / value;
+    for (long k = 0; k < Size(); ++k) v[k] = v[k] * rec;
+    return *this;
+  }
   // The matrix product of this matrix and m, with the faults of operator*.
   matrix& operator*=(const matrix& m);
 
