@@ -1,0 +1,261 @@
+#include "EstimateParameters.h"
+
+#include <cmath>
+#include <string>
+
+#include "PROGINC/ProgramError.h"
+#include "matrix/inv.h"
+#include "matrix/lur.h"
+#include "matrix/tr.h"
+
+void SetMatrixQ(xyz& sA, xyz& sB, matrix<long double>& Q, double& s0, long offs)
+{
+  const long double s[6] = {sA.GetX(), sA.GetY(), sA.GetZ(), sB.GetX(), sB.GetY(), sB.GetZ()};
+  for (long k = 0; k < 6; ++k) Q(offs + k, offs + k) = (s[k] * s[k] / s0) / s0;
+}
+
+void SetMatrixACRD(matrix<long double>& A, long double& /*TX*/, long double& /*TY*/,
+                   long double& /*TZ*/, long double& RX, long double& RY, long double& RZ,
+                   long double& D, long double dtA, long double dtB, bool isVel)
+{
+  A(0, 0) = -1 - D;
+  A(0, 1) = RZ;
+  A(0, 2) = -RY;
+  A(0, 3) = 1;
+  A(1, 0) = -RZ;
+  A(1, 1) = -1 - D;
+  A(1, 2) = RX;
+  A(1, 4) = 1;
+  A(2, 0) = RY;
+  A(2, 1) = -RX;
+  A(2, 2) = -1 - D;
+  A(2, 5) = 1;
+  if (!isVel) return;
+  // The positions were moved to the reference epoch with their own velocities.
+  A(0, 6) = (-1 - D) * dtA;
+  A(0, 7) = RZ * dtA;
+  A(0, 8) = -RY * dtA;
+  A(0, 9) = dtB;
+  A(1, 6) = -RZ * dtA;
+  A(1, 7) = (-1 - D) * dtA;
+  A(1, 8) = RX * dtA;
+  A(1, 10) = dtB;
+  A(2, 6) = RY * dtA;
+  A(2, 7) = -RX * dtA;
+  A(2, 8) = (-1 - D) * dtA;
+  A(2, 11) = dtB;
+}
+
+void SetMatrixAVEL(matrix<long double>& A, long double& /*TX*/, long double& /*TY*/,
+                   long double& /*TZ*/, long double& RX, long double& RY, long double& RZ,
+                   long double& D)
+{
+  A(3, 0) = -D;
+  A(3, 1) = RZ;
+  A(3, 2) = -RY;
+  A(3, 6) = -1;
+  A(3, 9) = 1;
+  A(4, 0) = -RZ;
+  A(4, 1) = -D;
+  A(4, 2) = RX;
+  A(4, 7) = -1;
+  A(4, 10) = 1;
+  A(5, 0) = RY;
+  A(5, 1) = -RX;
+  A(5, 2) = -D;
+  A(5, 8) = -1;
+  A(5, 11) = 1;
+}
+
+void SetMatrixB(matrix<long double>& B, xyz& pA, long offsi, long offsj, long double sr,
+                long double sm)
+{
+  const long double x = pA.GetX(), y = pA.GetY(), z = pA.GetZ();
+  const long i = offsi, j = offsj;
+  B(i, j + 0) = -1;
+  B(i, j + 4) = -z / sr;
+  B(i, j + 5) = y / sr;
+  B(i, j + 6) = -x / sm;
+  B(i + 1, j + 1) = -1;
+  B(i + 1, j + 3) = z / sr;
+  B(i + 1, j + 5) = -x / sr;
+  B(i + 1, j + 6) = -y / sm;
+  B(i + 2, j + 2) = -1;
+  B(i + 2, j + 3) = -y / sr;
+  B(i + 2, j + 4) = x / sr;
+  B(i + 2, j + 6) = -z / sm;
+}
+
+void SetVectorfCRD(matrix<long double>& f, xyz& pA, xyz& pB, long double& TX, long double& TY,
+                   long double& TZ, long double& RX, long double& RY, long double& RZ,
+                   long double& D)
+{
+  const long double x = pA.GetX(), y = pA.GetY(), z = pA.GetZ();
+  f(0) = TX + (1 + D) * x - RZ * y + RY * z - pB.GetX();
+  f(1) = TY + (1 + D) * y + RZ * x - RX * z - pB.GetY();
+  f(2) = TZ + (1 + D) * z - RY * x + RX * y - pB.GetZ();
+}
+
+void SetVectorfVEL(matrix<long double>& f, xyz& pA, xyz& vA, xyz& vB, long double& TX,
+                   long double& TY, long double& TZ, long double& RX, long double& RY,
+                   long double& RZ, long double& D)
+{
+  const long double x = pA.GetX(), y = pA.GetY(), z = pA.GetZ();
+  f(3) = TX + vA.GetX() + D * x - RZ * y + RY * z - vB.GetX();
+  f(4) = TY + vA.GetY() + D * y + RZ * x - RX * z - vB.GetY();
+  f(5) = TZ + vA.GetZ() + D * z - RY * x + RX * y - vB.GetZ();
+}
+
+namespace {
+
+// The selection flags in the order of the unknowns.
+void SelectedUnknowns(const VelmorPP& spp, bool sel[14])
+{
+  const bool s[14] = {spp.iTX,  spp.iTY,  spp.iTZ,  spp.iRX,  spp.iRY,  spp.iRZ,  spp.iD,
+                      spp.idTX, spp.idTY, spp.idTZ, spp.idRX, spp.idRY, spp.idRZ, spp.idD};
+  for (int k = 0; k < 14; ++k) sel[k] = s[k];
+}
+
+}  // namespace
+
+void EstimateParameters(VelmorPP& spp)
+{
+  const bool vel = spp.isVel;
+  const long nObs = vel ? 12 : 6;  // observations of one pair
+  const long nCon = vel ? 6 : 3;   // conditions of one pair
+  const long nUnk = vel ? 14 : 7;
+
+  matrix<long double> A(nCon, nObs), Q(nObs, nObs), Qe(nCon, nCon), Pe;
+  matrix<long double> B(nCon, nUnk), f(nCon, 1), N(nUnk, nUnk), t(nUnk, 1);
+  matrix<long double> Xtp, Qxx, BtPe, vTPv(1, 1);
+  spp.X.Resize(nUnk, 1, 0);
+  spp.QXX.Resize(nUnk, nUnk, 0);
+
+  bool sel[14];
+  SelectedUnknowns(spp, sel);
+
+  // Parameter values in internal units: m, radians, plain ratio (per year for the rates).
+  long double TX = 0, TY = 0, TZ = 0, RX = 0, RY = 0, RZ = 0, D = 0;
+  long double dTX = 0, dTY = 0, dTZ = 0, dRX = 0, dRY = 0, dRZ = 0, dD = 0;
+  const long double sr = spp.RotScale, sm = spp.ScScale;
+
+  // The cofactors are variances divided by s0 squared: a zero s0 (every position sigma of
+  // the pairs is 0) leaves them undefined.
+  bool anyPair = false;
+  for (long i = 0; i < spp.nA; ++i)
+    if (spp.UseDPos(i) && spp.ixAB(i) >= 0) anyPair = true;
+  if (anyPair && !(spp.s0 > 0))
+    ProgramError("Velmor++",
+                 "A-PRIORI REFERENCE STANDARD DEVIATION IS 0 (ALL POSITION SIGMAS ARE 0)");
+
+  lur<long double> lu;
+  long double dcorr = 0;
+  int iter = 0;
+  do {
+    vTPv = 0.0L;
+    N = 0.0L;
+    t = 0.0L;
+
+    for (long i = 0; i < spp.nA; ++i) {
+      if (!spp.UseDPos(i) || spp.ixAB(i) < 0) continue;
+      const long j = spp.ixAB(i);
+      xyz pA = spp.PosA(i), pB = spp.PosB(j);
+      xyz sA = spp.SPosA(i), sB = spp.SPosB(j);
+      xyz vA, vB, svA, svB;
+      double dtA = 0, dtB = 0;
+      if (vel) {
+        dtA = spp.TRef - spp.TA(i);
+        dtB = spp.TRef - spp.TB(j);
+        vA = spp.VelA(i);
+        vB = spp.VelB(j);
+        svA = spp.SVelA(i);
+        svB = spp.SVelB(j);
+        pA = spp.PosA(i) + static_cast<long double>(dtA) * vA;
+        pB = spp.PosB(j) + static_cast<long double>(dtB) * vB;
+      }
+
+      Q = 0.0L;
+      SetMatrixQ(sA, sB, Q, spp.s0, 0);
+      if (vel) SetMatrixQ(svA, svB, Q, spp.s0, 6);
+
+      A = 0.0L;
+      SetMatrixACRD(A, TX, TY, TZ, RX, RY, RZ, D, dtA, dtB, vel);
+      if (vel) SetMatrixAVEL(A, dTX, dTY, dTZ, dRX, dRY, dRZ, dD);
+
+      Qe = (A * Q) * tr(A);
+      invns::IsSingular = false;
+      Pe = inv(Qe, -1);
+      if (invns::IsSingular) {
+        const std::string msg =
+            "CALCULATION OF PE (INV(QE)) PROBLEMATIC (SINGULARITY) -> PT: " + spp.PTA(i);
+        ProgramError("Velmor++", msg.c_str());
+      }
+
+      B = 0.0L;
+      SetMatrixB(B, pA, 0, 0, spp.RotScale, spp.ScScale);
+      if (vel) SetMatrixB(B, pA, 3, 7, spp.RotScale, spp.ScScale);
+
+      f = 0.0L;
+      SetVectorfCRD(f, pA, pB, TX, TY, TZ, RX, RY, RZ, D);
+      if (vel) SetVectorfVEL(f, pA, vA, vB, dTX, dTY, dTZ, dRX, dRY, dRZ, dD);
+
+      BtPe = tr(B) * Pe;
+      N += BtPe * B;
+      t += BtPe * f;
+      vTPv += (tr(f) * Pe) * f;
+    }
+
+    // A parameter left out gets a zero correction and is decoupled from the others.
+    for (long k = 0; k < nUnk; ++k) {
+      if (sel[k]) continue;
+      t(k) = 0;
+      for (long m = 0; m < nUnk; ++m) {
+        N(k, m) = 0;
+        N(m, k) = 0;
+      }
+      N(k, k) = 1;
+    }
+
+    lu.dcmp(N);
+    Xtp = lu.solve(t);
+    Qxx = lu.inv();
+
+    spp.X += Xtp;
+    vTPv -= tr(t) * Xtp;
+
+    TX += Xtp(0);
+    TY += Xtp(1);
+    TZ += Xtp(2);
+    RX += Xtp(3) / sr;
+    RY += Xtp(4) / sr;
+    RZ += Xtp(5) / sr;
+    D += Xtp(6) / sm;
+    if (vel) {
+      dTX += Xtp(7);
+      dTY += Xtp(8);
+      dTZ += Xtp(9);
+      dRX += Xtp(10) / sr;
+      dRY += Xtp(11) / sr;
+      dRZ += Xtp(12) / sr;
+      dD += Xtp(13) / sm;
+    }
+
+    long double sum = 0;
+    for (long k = 0; k < nUnk; ++k) sum += Xtp(k) * Xtp(k);
+    dcorr = std::sqrt(sum);
+    ++iter;
+  } while (!(dcorr < spp.IterThres) && iter < spp.MaxIter);
+
+  spp.IterDone = iter;
+  spp.IterThresFin = static_cast<double>(dcorr);
+  spp.QXX = Qxx;
+  if (spp.NRed > 0) {
+    spp.s0I = static_cast<double>(vTPv(0, 0) / spp.NRed);
+  } else {
+    // Without redundancy the residuals say nothing about the precision: the deviations are
+    // given from the a-priori reference variance.
+    ProgramWarning("Velmor++",
+                   "REDUNDANCY NUMBER IS NOT POSITIVE - A-PRIORI REFERENCE VARIANCE USED");
+    spp.s0I = spp.s0 * spp.s0;
+  }
+}

@@ -1,0 +1,555 @@
+// The adjustment and parameter report of Velmor++: estimates and deviations against an
+// independent numpy adjustment of synthetic pairs, the report layout, and the fatal paths.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+
+// The program's phases are built into this test from the program's own sources.
+#include "../../PROG/Velmor++/src/EstimateParameters.cpp"
+#include "../../PROG/Velmor++/src/PrintParameters.cpp"
+#include "../../PROG/Velmor++/src/VelmorPP.cpp"
+
+namespace {
+
+using testsupport::RunInChild;
+
+struct Pair {
+  double pA[3], sA[3], pB[3], sB[3];
+  double vA[3], svA[3], vB[3], svB[3];
+  double tA, tB;
+};
+
+// Fills the main object as the input phase leaves it: points, pairing by index, s0,
+// centroid and counts.  sel holds the 14 flags in the order of the unknowns.
+void Load(VelmorPP& spp, const std::vector<Pair>& pairs, bool vel, const bool sel[14])
+{
+  const auto n = static_cast<std::int32_t>(pairs.size());
+  spp.isVel = vel;
+  spp.nA = spp.nB = n;
+  spp.PTA.Resize(n, 1);
+  spp.PTB.Resize(n, 1);
+  spp.ixAB.Resize(n, 1, -1);
+  spp.ixABp.Resize(n, 1, -1);
+  spp.UseDPos.Resize(n, 1, false);
+  for (auto* m : {&spp.PosA, &spp.SPosA, &spp.PosB, &spp.SPosB, &spp.VelA, &spp.SVelA,
+                  &spp.VelB, &spp.SVelB})
+    m->Resize(n, 1);
+  spp.TA.Resize(n, 1, 0);
+  spp.TB.Resize(n, 1, 0);
+  long double S = 0, cx = 0, cy = 0, cz = 0;
+  for (std::int32_t i = 0; i < n; ++i) {
+    const Pair& p = pairs[i];
+    spp.PTA(i) = spp.PTB(i) = "P" + std::to_string(i + 1);
+    spp.PosA(i) = xyz(p.pA[0], p.pA[1], p.pA[2]);
+    spp.SPosA(i) = xyz(p.sA[0], p.sA[1], p.sA[2]);
+    spp.PosB(i) = xyz(p.pB[0], p.pB[1], p.pB[2]);
+    spp.SPosB(i) = xyz(p.sB[0], p.sB[1], p.sB[2]);
+    spp.VelA(i) = xyz(p.vA[0], p.vA[1], p.vA[2]);
+    spp.SVelA(i) = xyz(p.svA[0], p.svA[1], p.svA[2]);
+    spp.VelB(i) = xyz(p.vB[0], p.vB[1], p.vB[2]);
+    spp.SVelB(i) = xyz(p.svB[0], p.svB[1], p.svB[2]);
+    spp.TA(i) = p.tA;
+    spp.TB(i) = p.tB;
+    spp.ixAB(i) = spp.ixABp(i) = i;
+    spp.UseDPos(i) = true;
+    for (int k = 0; k < 3; ++k) S += p.sA[k] + p.sB[k];
+    cx += p.pA[0];
+    cy += p.pA[1];
+    cz += p.pA[2];
+  }
+  spp.nAB = n;
+  spp.s0 = static_cast<double>(S / (6 * n));
+  spp.PosCentr = xyz(cx / n, cy / n, cz / n);
+  bool* flags[14] = {&spp.iTX,  &spp.iTY,  &spp.iTZ,  &spp.iRX,  &spp.iRY,  &spp.iRZ,  &spp.iD,
+                     &spp.idTX, &spp.idTY, &spp.idTZ, &spp.idRX, &spp.idRY, &spp.idRZ, &spp.idD};
+  spp.NTrParCrd = spp.NTrParVel = 0;
+  for (int k = 0; k < 14; ++k) {
+    *flags[k] = sel[k] && (k < 7 || vel);
+    if (*flags[k]) ++(k < 7 ? spp.NTrParCrd : spp.NTrParVel);
+  }
+  const int v = vel ? 1 : 0;
+  spp.NObsCrd = 6 * n;
+  spp.NObsVel = 6 * n * v;
+  spp.NObs = spp.NObsCrd + spp.NObsVel;
+  spp.NTrPar = spp.NTrParCrd + spp.NTrParVel;
+  spp.NPosParCrd = 3 * n;
+  spp.NPosParVel = 3 * n * v;
+  spp.NPosPar = spp.NPosParCrd + spp.NPosParVel;
+  spp.NRed = spp.NObs - spp.NTrPar - spp.NPosPar;
+}
+
+// Deterministic noise in [-1, 1).
+double Noise(std::uint32_t& state)
+{
+  state = state * 1664525u + 1013904223u;
+  return (state >> 8) / double(1u << 23) - 1.0;
+}
+
+// Pairs of a European-sized network: B made from A with the parameters truth (units of
+// the unknowns) by the linearised model, plus millimetre noise.
+std::vector<Pair> MakePairs(int n, bool vel, const double truth[14], std::uint32_t seed)
+{
+  const double rho = 180.0 * 3600.0 / 3.141592653589793;
+  const double base[3] = {4194000.0, 1162000.0, 4647000.0};
+  std::vector<Pair> pairs(n);
+  std::uint32_t st = seed;
+  for (int i = 0; i < n; ++i) {
+    Pair& p = pairs[i];
+    for (int k = 0; k < 3; ++k) {
+      p.pA[k] = base[k] + 300000.0 * Noise(st);
+      p.sA[k] = 0.002 + 0.003 * (0.5 + 0.5 * Noise(st));
+      p.sB[k] = 0.002 + 0.003 * (0.5 + 0.5 * Noise(st));
+      p.vA[k] = 0.02 * Noise(st);
+      p.svA[k] = 0.0005 + 0.001 * (0.5 + 0.5 * Noise(st));
+      p.svB[k] = 0.0005 + 0.001 * (0.5 + 0.5 * Noise(st));
+    }
+    p.tA = 2020.0 + 4.0 * Noise(st);
+    p.tB = 2020.0 + 4.0 * Noise(st);
+    auto apply = [&](const double* x, const double* pa, double* out) {
+      const double r[3] = {x[3] / rho, x[4] / rho, x[5] / rho}, d = x[6] / 1e6;
+      out[0] = x[0] + d * pa[0] - r[2] * pa[1] + r[1] * pa[2];
+      out[1] = x[1] + d * pa[1] + r[2] * pa[0] - r[0] * pa[2];
+      out[2] = x[2] + d * pa[2] - r[1] * pa[0] + r[0] * pa[1];
+    };
+    double pA0[3], dp[3], dv[3];
+    // Positions at the reference epoch, where the model holds.
+    for (int k = 0; k < 3; ++k) pA0[k] = p.pA[k] + (vel ? (2020.0 - p.tA) * p.vA[k] : 0.0);
+    apply(truth, pA0, dp);
+    apply(truth + 7, pA0, dv);
+    for (int k = 0; k < 3; ++k) {
+      p.vB[k] = p.vA[k] + (vel ? dv[k] : 0.0) + 0.5 * p.svB[k] * Noise(st);
+      const double pB0 = pA0[k] + dp[k] + 0.5 * p.sB[k] * Noise(st);
+      p.pB[k] = pB0 - (vel ? (2020.0 - p.tB) * p.vB[k] : 0.0);
+    }
+  }
+  return pairs;
+}
+
+std::string WritePairs(const std::vector<Pair>& pairs, bool vel, const bool sel[14])
+{
+  std::ostringstream s;
+  s.precision(17);
+  s << (vel ? 1 : 0) << " 2020\n";
+  for (int k = 0; k < 14; ++k) s << (sel[k] ? 1 : 0) << ' ';
+  s << '\n';
+  for (const Pair& p : pairs) {
+    for (const double* a : {p.pA, p.sA, p.pB, p.sB}) s << a[0] << ' ' << a[1] << ' ' << a[2] << ' ';
+    if (vel) {
+      for (const double* a : {p.vA, p.svA, p.vB, p.svB})
+        s << a[0] << ' ' << a[1] << ' ' << a[2] << ' ';
+      s << p.tA << ' ' << p.tB;
+    }
+    s << '\n';
+  }
+  return s.str();
+}
+
+// Lines of text starting with the given label after the line holding `section`.
+std::vector<std::string> RowsAfter(const std::string& text, const std::string& section,
+                                   const std::string& label)
+{
+  std::vector<std::string> rows;
+  std::istringstream in(text.substr(text.find(section)));
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("  ----", 0) == 0 && !rows.empty()) break;
+    if (line.rfind(label, 0) == 0) rows.push_back(line);
+  }
+  return rows;
+}
+
+// The number in a fixed field of a row, with the number of decimals it shows.
+double Field(const std::string& row, size_t pos, size_t width, int* decimals)
+{
+  const std::string f = row.substr(pos, width);
+  const size_t dot = f.find('.');
+  *decimals = static_cast<int>(f.size() - dot - 1);
+  return std::stod(f);
+}
+
+void ExpectShown(const std::string& row, size_t pos, size_t width, double exact,
+                 const std::string& what)
+{
+  int dec = 0;
+  const double shown = Field(row, pos, width, &dec);
+  EXPECT_LE(std::fabs(shown - exact), 0.5 * std::pow(10.0, -dec) * 1.0001 + 1e-12)
+      << what << ": shown " << row.substr(pos, width) << ", numpy " << exact << "\n" << row;
+}
+
+struct NumpyCase {
+  const char* name;
+  bool vel;
+  int n;
+  bool sel[14];
+};
+
+}  // namespace
+
+// Parameters, deviations and reduced translations as the report shows them, against the
+// numpy adjustment to the shown decimals.
+TEST(VelmorAdjustment, ParametersAndDeviationsAgreeWithNumpy)
+{
+  const std::string py = testsupport::PythonCommand();
+  if (py.empty()) {
+    if (testsupport::ToolsRequired()) FAIL() << "python with numpy is not installed";
+    GTEST_SKIP() << "python with numpy is not installed; cross-check skipped";
+  }
+  const double truth[14] = {0.12,  -0.045, 0.21,  0.0021, -0.0013, 0.0017, 0.0105,
+                            0.0012, -0.0008, 0.0015, 0.00011, -0.00007, 0.00009, 0.0006};
+  const NumpyCase cases[] = {
+      {"7 parameters", false, 9, {1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}},
+      {"14 parameters", true, 8, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+      {"rotations fixed, scale rate fixed", true, 6, {1, 1, 1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0}},
+      {"translations fixed", false, 5, {0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}},
+  };
+  int seed = 7;
+  for (const NumpyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Pair> pairs = MakePairs(c.n, c.vel, truth, static_cast<std::uint32_t>(seed++));
+    const std::string dir = testsupport::ScratchDir();
+    const std::string data = dir + "/pairs_" + std::to_string(seed) + ".txt";
+    testsupport::WriteFile(data, WritePairs(pairs, c.vel, c.sel));
+    const auto np = testsupport::RunCommand(
+        py + " " + testsupport::TestData("older/velmor_adjustment.py") + " " + data);
+    ASSERT_EQ(np.code, 0) << np.err;
+    std::map<std::string, std::pair<double, double>> ref;
+    double s0I = 0;
+    {
+      std::istringstream in(np.out);
+      std::string tag;
+      while (in >> tag) {
+        if (tag == "S") {
+          in >> s0I;
+          continue;
+        }
+        int k;
+        double v, s;
+        in >> k >> v >> s;
+        ref[tag + std::to_string(k)] = {v, s};
+      }
+    }
+
+    const auto run = RunInChild([&] {
+      VelmorPP spp;
+      Load(spp, pairs, c.vel, c.sel);
+      spp.MaxIter = 10;
+      EstimateParameters(spp);
+      PrintParameters(spp);
+      ReduceToCentre(spp);
+    });
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+
+    // A-posteriori variance [mm^2] from its report line.
+    const size_t apost = run.out.find(" Reference variance a-posteriori: ");
+    ASSERT_NE(apost, std::string::npos);
+    ExpectShown(run.out.substr(apost, 46), 34, 12, 1e6 * s0I, "a-posteriori variance");
+
+    const char* labels[7] = {"  TX: ", "  TY: ", "  TZ: ", "  RX: ", "  RY: ", "  RZ: ", "   D: "};
+    for (int k = 0; k < 7; ++k) {
+      const bool est = c.sel[k], estRate = c.vel && c.sel[7 + k];
+      const auto rows = RowsAfter(run.out, " ESTIMATED TRANSFORMATION PARAMETERS:", labels[k]);
+      if (!est && !estRate) {
+        EXPECT_TRUE(rows.empty()) << labels[k];
+        continue;
+      }
+      ASSERT_EQ(rows.size(), 1u) << labels[k];
+      const std::string& row = rows[0];
+      ASSERT_EQ(row.size(), 6u + 32 + (c.vel ? 36 : 0)) << row;
+      if (est) {
+        ExpectShown(row, 6, 12, ref["P" + std::to_string(k)].first, labels[k]);
+        ExpectShown(row, 28, 6, ref["P" + std::to_string(k)].second, labels[k]);
+      } else {
+        EXPECT_EQ(row.substr(6, 32), std::string(32, ' '));
+      }
+      if (estRate) {
+        ExpectShown(row, 38, 10, ref["P" + std::to_string(7 + k)].first, labels[k]);
+        ExpectShown(row, 61, 6, ref["P" + std::to_string(7 + k)].second, labels[k]);
+      }
+      if (k >= 3) continue;
+      const auto crow = RowsAfter(run.out, "REDUCED TO GEODETIC NET CENTRE", labels[k]);
+      ASSERT_EQ(crow.size(), 1u) << labels[k];
+      if (est) {
+        ExpectShown(crow[0], 6, 12, ref["C" + std::to_string(k)].first, "centre");
+        ExpectShown(crow[0], 28, 6, ref["C" + std::to_string(k)].second, "centre");
+      }
+      if (estRate) {
+        ExpectShown(crow[0], 38, 10, ref["C" + std::to_string(3 + k)].first, "centre rate");
+        ExpectShown(crow[0], 61, 6, ref["C" + std::to_string(3 + k)].second, "centre rate");
+      }
+    }
+    if (!(c.sel[0] || c.sel[1] || c.sel[2])) {
+      EXPECT_EQ(run.out.find("REDUCED TO GEODETIC NET CENTRE"), std::string::npos);
+    }
+  }
+}
+
+namespace {
+
+// Three pairs whose B points equal their A points (positions and velocities): every
+// estimate and deviation is 0 after one iteration.
+std::vector<Pair> IdenticalPairs()
+{
+  std::vector<Pair> pairs(3);
+  const double pos[3][3] = {{4194000.0, 1162000.0, 4647000.0},
+                            {4000000.0, 1500000.0, 4800000.0},
+                            {4300000.0, 900000.0, 4600000.0}};
+  for (int i = 0; i < 3; ++i) {
+    Pair& p = pairs[i];
+    for (int k = 0; k < 3; ++k) {
+      p.pA[k] = p.pB[k] = pos[i][k];
+      p.sA[k] = p.sB[k] = 0.003;
+      p.vA[k] = p.vB[k] = 0.01 * (k + 1);
+      p.svA[k] = p.svB[k] = 0.001;
+    }
+    p.tA = p.tB = 2015.5;
+  }
+  return pairs;
+}
+
+const std::string kRule90(90, '=');
+
+}  // namespace
+
+// The whole report of an adjustment with velocities in which the rotations are fixed and
+// their rates estimated: counts with their multipliers, the variance lines, rows of 32
+// blanks before the rate part, and the reduced translations.
+TEST(VelmorAdjustment, ReportLayoutWithVelocities)
+{
+  const bool sel[14] = {1, 1, 1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1};
+  const auto run = RunInChild([&] {
+    VelmorPP spp;
+    Load(spp, IdenticalPairs(), true, sel);
+    EstimateParameters(spp);
+    PrintParameters(spp);
+    ReduceToCentre(spp);
+  });
+  const std::string head = "  PAR        VALUE           STDEV          RATE              STDEV\n";
+  const std::string rule =
+      "  ------------------------------------------------------------------------\n";
+  const std::string tr =
+      "     0.00000   m  +-     0.0  mm   0.00000   m/yr  +-     0.0  mm/yr\n";
+  const std::string rot = std::string(32, ' ') + "   0.00000  as/yr  +-     0.0 mas/yr\n";
+  const std::string expected =
+      "\n" + kRule90 + "\n PROCESSING RESULTS (TRANSFORMATION PARAMETERS)\n" + kRule90 + "\n\n" +
+      " Number of all points      :          3\n"
+      " Number of removed points  :          0\n"
+      " Number of used points     :          3\n"
+      "\n"
+      " Number of all observations:         36  [     3 x 12]\n"
+      "  # coordinate observations:         18  [     3 x 6]\n"
+      "  #   velocity observations:         18  [     3 x 6]\n"
+      "\n"
+      " Number of all unknowns    :         29\n"
+      " Number positional unknowns:         18  [     3 x 6]\n"
+      "  # coordinate unknowns    :          9  [     3 x 3]\n"
+      "  #   velocity unknowns    :          9  [     3 x 3]\n"
+      " Number transf. parameters :         11\n"
+      "  # coordinate trans. pars.:          4\n"
+      "  #   velocity trans. pars.:          7\n"
+      "\n"
+      " Redundancy number         :          7\n"
+      "\n"
+      " Number of iterations      :          1\n"
+      " Final iteration threshold :    0.0e+00\n"
+      "\n"
+      " Reference variance a-priori    :          9.0   [SQRT:        3.0 mm]\n"
+      " Reference variance a-posteriori:          0.0   [SQRT:        0.0 mm]\n"
+      " Global test                    :          0.0   [SQRT:        0.0]\n"
+      "\n"
+      " ESTIMATED TRANSFORMATION PARAMETERS:\n"
+      " ------------------------------------\n"
+      "\n" +
+      head + rule + "  TX: " + tr + "  TY: " + tr + "  TZ: " + tr + "  RX: " + rot +
+      "  RY: " + rot + "  RZ: " + rot +
+      "   D:      0.00000 ppm  +-     0.0 ppb   0.00000 ppm/yr  +-     0.0 ppb/yr\n" + rule +
+      "\n\n"
+      " ESTIMATED TRANSLATION PARAMETERS - REDUCED TO GEODETIC NET CENTRE:\n"
+      " ------------------------------------------------------------------\n"
+      "\n" +
+      head + rule + "  TX: " + tr + "  TY: " + tr + "  TZ: " + tr + rule + "\n\n";
+  EXPECT_EQ(run.out, expected);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.code, 0);
+}
+
+// Without velocities: no rate columns, the multipliers 6, 6, 0 and 3, 3, 0; a row only for
+// what is estimated; no table and no reduction without parameters, and no reduction when
+// no translation is estimated.
+TEST(VelmorAdjustment, ReportLayoutWithoutVelocities)
+{
+  struct Case {
+    bool sel[14];
+    bool table, centre;
+  };
+  const Case cases[] = {
+      {{1, 1, 1, 0, 0, 0, 0}, true, true},
+      {{0, 0, 0, 0, 0, 0, 1}, true, false},
+      {{0, 0, 0, 0, 0, 0, 0}, false, false},
+  };
+  for (const Case& c : cases) {
+    const auto run = RunInChild([&] {
+      VelmorPP spp;
+      Load(spp, IdenticalPairs(), false, c.sel);
+      EstimateParameters(spp);
+      PrintParameters(spp);
+      ReduceToCentre(spp);
+    });
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::string& o = run.out;
+    EXPECT_NE(o.find(" Number of all observations:         18  [     3 x 6]\n"
+                     "  # coordinate observations:         18  [     3 x 6]\n"
+                     "  #   velocity observations:          0  [     3 x 0]\n"),
+              std::string::npos)
+        << o;
+    EXPECT_NE(o.find(" Number positional unknowns:          9  [     3 x 3]\n"
+                     "  # coordinate unknowns    :          9  [     3 x 3]\n"
+                     "  #   velocity unknowns    :          0  [     3 x 0]\n"),
+              std::string::npos)
+        << o;
+    const std::string table = "  PAR        VALUE           STDEV    \n"
+                              "  ------------------------------------\n";
+    EXPECT_EQ(o.find(" ESTIMATED TRANSFORMATION PARAMETERS:") != std::string::npos, c.table);
+    EXPECT_EQ(o.find(table) != std::string::npos, c.table) << o;
+    EXPECT_EQ(o.find("REDUCED TO GEODETIC NET CENTRE") != std::string::npos, c.centre) << o;
+    if (c.table) {
+      EXPECT_EQ(o.find("  RX: "), std::string::npos);
+      EXPECT_EQ(o.find("  TX: ") != std::string::npos, c.sel[0]);
+      EXPECT_EQ(o.find("   D:      0.00000 ppm  +-     0.0 ppb\n") != std::string::npos, c.sel[6]);
+    } else {
+      const std::string last = " Global test                    :          0.0   [SQRT:        0.0]\n\n";
+      EXPECT_EQ(o.substr(o.size() - last.size()), last);
+    }
+  }
+}
+
+// The translations alone are the Pe-weighted mean of pB - pA, reached in the first
+// iteration; the second gives no correction, the others stay 0 and their cofactors are the
+// unit ones.  With MaxIter 1 exactly one iteration is done.
+TEST(VelmorAdjustment, TranslationsOnlyAndIterationLimit)
+{
+  std::vector<Pair> pairs = IdenticalPairs();
+  const double shift[3][3] = {{0.01, -0.02, 0.03}, {0.012, -0.018, 0.027}, {0.008, -0.025, 0.033}};
+  const double sig[3] = {0.002, 0.004, 0.003};
+  for (int i = 0; i < 3; ++i)
+    for (int k = 0; k < 3; ++k) {
+      pairs[i].pB[k] += shift[i][k];
+      pairs[i].sA[k] = pairs[i].sB[k] = sig[i];
+    }
+  const bool sel[14] = {1, 1, 1, 0, 0, 0, 0};
+  for (int maxIter : {3, 1}) {
+    const auto run = RunInChild([&] {
+      VelmorPP spp;
+      Load(spp, pairs, false, sel);
+      spp.MaxIter = maxIter;
+      EstimateParameters(spp);
+      std::cout.precision(12);
+      std::cout << spp.IterDone << ' ' << std::scientific << spp.IterThresFin << std::fixed;
+      for (long k = 0; k < 7; ++k) std::cout << ' ' << static_cast<double>(spp.X(k));
+      for (long k = 3; k < 7; ++k)
+        for (long j = 0; j < 7; ++j) std::cout << ' ' << static_cast<double>(spp.QXX(k, j));
+    });
+    ASSERT_EQ(run.code, 0) << run.err;
+    std::istringstream in(run.out);
+    int iter;
+    double fin, x[7];
+    in >> iter >> fin;
+    for (double& v : x) in >> v;
+    // Weights 2 / sigma^2 per pair (A and B sigma alike).
+    double wsum = 0, mean[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) wsum += 1 / (sig[i] * sig[i]);
+    for (int k = 0; k < 3; ++k) {
+      for (int i = 0; i < 3; ++i)
+        mean[k] += (pairs[i].pB[k] - pairs[i].pA[k]) / (sig[i] * sig[i]);
+      mean[k] /= wsum;
+      EXPECT_NEAR(x[k], mean[k], 1e-10) << k;
+    }
+    for (int k = 3; k < 7; ++k) EXPECT_EQ(x[k], 0.0);
+    for (int k = 3; k < 7; ++k)
+      for (int j = 0; j < 7; ++j) {
+        double q;
+        in >> q;
+        EXPECT_EQ(q, k == j ? 1.0 : 0.0) << k << "," << j;
+      }
+    if (maxIter == 1) {
+      EXPECT_EQ(iter, 1);
+      EXPECT_NEAR(fin, std::sqrt(mean[0] * mean[0] + mean[1] * mean[1] + mean[2] * mean[2]),
+                  1e-12);
+    } else {
+      EXPECT_EQ(iter, 2);
+      EXPECT_LT(fin, 1e-12);
+    }
+  }
+}
+
+// Fatal paths and the reports of a redundancy that is not positive.
+TEST(VelmorAdjustment, SingularWeightsAndNormals)
+{
+  const bool all7[14] = {1, 1, 1, 1, 1, 1, 1};
+  {
+    // One pair whose six position sigmas are 0: its Qe cannot be inverted.
+    std::vector<Pair> pairs = IdenticalPairs();
+    for (int k = 0; k < 3; ++k) pairs[1].sA[k] = pairs[1].sB[k] = 0;
+    const auto run = RunInChild([&] {
+      VelmorPP spp;
+      Load(spp, pairs, false, all7);
+      EstimateParameters(spp);
+    });
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "\n**** Velmor++: Error -> CALCULATION OF PE (INV(QE)) PROBLEMATIC (SINGULARITY) -> "
+              "PT: P2 ****\n     Exiting Velmor++ ... \n\n");
+  }
+  {
+    // No pair at all: the normal matrix is singular.
+    const auto run = RunInChild([&] {
+      VelmorPP spp;
+      Load(spp, IdenticalPairs(), false, all7);
+      for (long i = 0; i < 3; ++i) spp.UseDPos(i) = false;
+      EstimateParameters(spp);
+    });
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.out.find("MATRIX::ERROR:"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("lur::dcmp(A)\n\t\tMatrix is SINGULAR!"), std::string::npos) << run.out;
+  }
+  {
+    // Every position sigma 0: the cofactors would divide by a zero s0.
+    std::vector<Pair> pairs = IdenticalPairs();
+    for (Pair& p : pairs)
+      for (int k = 0; k < 3; ++k) p.sA[k] = p.sB[k] = 0;
+    const auto run = RunInChild([&] {
+      VelmorPP spp;
+      Load(spp, pairs, true, all7);
+      EstimateParameters(spp);
+    });
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err,
+              "\n**** Velmor++: Error -> A-PRIORI REFERENCE STANDARD DEVIATION IS 0 (ALL POSITION "
+              "SIGMAS ARE 0) ****\n     Exiting Velmor++ ... \n\n");
+  }
+  {
+    // One pair and the three translations: no redundancy; the deviations come from s0.
+    std::vector<Pair> one(1, IdenticalPairs()[0]);
+    const bool trans[14] = {1, 1, 1};
+    const auto run = RunInChild([&] {
+      VelmorPP spp;
+      Load(spp, one, false, trans);
+      EstimateParameters(spp);
+      std::cout << spp.NRed << ' ' << spp.s0I;
+    });
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.err,
+              "\n#### Velmor++: Warning -> REDUNDANCY NUMBER IS NOT POSITIVE - A-PRIORI REFERENCE "
+              "VARIANCE USED ####\n     Continuing Velmor++ ... \n\n");
+    EXPECT_EQ(run.out, "0 9e-06");
+  }
+}
