@@ -48,14 +48,38 @@ def options(args):
     return o
 
 
+def number(token):
+    try:
+        return L(token)
+    except ValueError:
+        return None
+
+
 def blocks(case, o):
+    """The complete blocks the statistics are taken over, and the block count the scan reports.
+
+    The numbers are read up to the first word that is not a number.  In line mode the scan
+    counts every line while the statistics end at that word; the fixtures put such a word first
+    in its line, so that no part of an incomplete block enters the statistics."""
     lines = open(os.path.join(case, "in", o["f"])).read().split("\n")
     if lines and lines[-1] == "":
         lines.pop()
     body = lines[o["h"]:]
     if o["n"]:
-        return np.array([L(t) for t in " ".join(body).split()], dtype=L).reshape(-1, o["n"])
-    return np.array([[L(t) for t in line.split()] for line in body], dtype=L)
+        values = []
+        for token in " ".join(body).split():
+            if number(token) is None:
+                break
+            values.append(number(token))
+        nb = len(values) // o["n"]
+        return np.array(values[:nb * o["n"]], dtype=L).reshape(nb, o["n"]), nb
+    rows = []
+    for line in body:
+        row = [number(t) for t in line.split()]
+        if None in row:
+            break
+        rows.append(row)
+    return np.array(rows, dtype=L), len(body)
 
 
 class Expect:
@@ -105,8 +129,8 @@ def fields(line, start, width, count):
 
 
 def check(report, case, o):
-    X = blocks(case, o)
-    nb, nrec = X.shape
+    X, nb = blocks(case, o)
+    nrec = X.shape[1]
     use = [i for i in range(nrec) if i + 1 not in o["x"]]
     E = {i: Expect(X[:, i]) for i in use}
     lines = report.split("\n")
@@ -157,7 +181,7 @@ def check(report, case, o):
     # Correlation coefficients from numpy's sample covariances, with the report's rules for
     # near-zero covariances and variances.
     with np.errstate(all="ignore"):
-        C = np.atleast_2d(np.cov(X.T, ddof=1)) if nb > 1 else np.full((nrec, nrec), np.nan)
+        C = np.atleast_2d(np.cov(X.T, ddof=1)) if len(X) > 1 else np.full((nrec, nrec), np.nan)
     rows = [line for line in lines if line.startswith("C") and line[7:8] == "|"]
     if len(rows) != len(use):
         faults.append(f"{len(rows)} correlation rows, {len(use)} positions not excluded")
