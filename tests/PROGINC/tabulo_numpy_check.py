@@ -79,7 +79,7 @@ def blocks(case, o):
         if None in row:
             break
         rows.append(row)
-    return np.array(rows, dtype=L), len(body)
+    return np.array(rows, dtype=L).reshape(len(rows), -1 if rows else len(body[0].split())), len(body)
 
 
 class Expect:
@@ -88,6 +88,12 @@ class Expect:
     def __init__(self, x):
         n = len(x)
         self.n = n
+        if n == 0:
+            # No complete block: no value to show, and nothing to spread.
+            self.min = self.max = self.mean = L("nan")
+            self.s = self.skew = self.kurt = self.rmse = L(0)
+            self.s_loss = self.skew_loss = self.kurt_loss = 0.0
+            return
         self.min, self.max, self.mean = np.min(x), np.max(x), np.mean(x)
         self.s = np.std(x, ddof=1) if n > 1 else L(0)
         big = float(np.max(np.abs(x)))
@@ -130,7 +136,7 @@ def fields(line, start, width, count):
 
 def check(report, case, o):
     X, nb = blocks(case, o)
-    nrec = X.shape[1]
+    nrec = X.shape[1] if X.size else o["n"] or len(open(os.path.join(case, "in", o["f"])).read().split("\n")[o["h"]].split())
     use = [i for i in range(nrec) if i + 1 not in o["x"]]
     E = {i: Expect(X[:, i]) for i in use}
     lines = report.split("\n")
