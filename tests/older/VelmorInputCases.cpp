@@ -6,6 +6,7 @@
 // report begins with that text (the echo), leaving the later sections to their own cases.
 #include <algorithm>
 #include <filesystem>
+#include <iomanip>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -71,5 +72,49 @@ TEST(VelmorInput, Cases)
     EXPECT_EQ(MaskTitleDate(r.err), Optional(c / "stderr"));
     const std::string rc = Optional(c / "rc");
     EXPECT_EQ(r.code, rc.empty() ? 0 : std::stoi(rc));
+  }
+}
+
+// The parameter tokens of one selection line, seen in the echo's table of estimated parameters.
+TEST(VelmorInput, ParameterTokens)
+{
+  const std::string exe = std::string(SUITE_BINARY_DIR) + "/Velmor++";
+  if (!fs::exists(exe)) GTEST_SKIP() << "Velmor++ is not built";
+  struct Case {
+    const char* lines;
+    const char* translation;
+    const char* rotation;
+    const char* scale;
+    int estimated;
+  };
+  const Case cases[] = {
+      {"*TRANSPARCRD 0-PAR", "            ", "            ", "  ", 0},
+      {"*TRANSPARCRD 3-PAR", "  TX  TY  TZ", "            ", "  ", 3},
+      {"*TRANSPARCRD 4-PAR", "  TX  TY  TZ", "            ", "DM", 4},
+      {"*TRANSPARCRD 6-PAR", "  TX  TY  TZ", "  RX  RY  RZ", "  ", 6},
+      {"*TRANSPARCRD TY RZ DM", "      TY    ", "          RZ", "DM", 3},
+      {"*TRANSPARCRD TRANS\n*TRANSPARCRD ROT", "            ", "  RX  RY  RZ", "  ", 3},
+      // the rate selection of a run without velocities is cleared
+      {"*TRANSPARCRD 7-PAR\n*TRANSPARVEL 7-PAR\n*TRANSVEL 2", "  TX  TY  TZ", "  RX  RY  RZ", "DM", 7},
+      // lower-case keywords are no keywords
+      {"*transparcrd 0-PAR", "  TX  TY  TZ", "  RX  RY  RZ", "DM", 7},
+  };
+  const std::string dir = testsupport::ScratchDir();
+  const std::string points =
+      "A P1 4000000.0 1000000.0 4800000.0 1 1 1\nB P1 4000000.0 1000000.0 4800000.0 1 1 1\n"
+      "A P2 4100000.0 1000000.0 4700000.0 1 1 1\nB P2 4100000.0 1000000.0 4700000.0 1 1 1\n"
+      "A P3 4000000.0 1100000.0 4700000.0 1 1 1\nB P3 4000000.0 1100000.0 4700000.0 1 1 1\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    testsupport::WriteFile(dir + "/tokens.txt", std::string(c.lines) + "\n" + points);
+    const testsupport::ProcessResult r =
+        testsupport::RunCommand("cd " + Quoted(dir) + " && " + Quoted(exe) + " tokens.txt");
+    std::ostringstream rows;
+    rows << " Translation         " << c.translation << "\n Rotation            " << c.rotation
+         << "\n Scale                         " << c.scale << "\n"
+         << " --------------------------------\n"
+         << " Number of parameters in estimation: " << std::setw(10) << c.estimated << "\n"
+         << " Number of discarded parameters    : " << std::setw(10) << 7 - c.estimated << "\n";
+    EXPECT_NE(r.out.find(rows.str()), std::string::npos) << r.out.substr(0, 4000);
   }
 }

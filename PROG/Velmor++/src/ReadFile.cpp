@@ -267,8 +267,7 @@ void PairIdenticalPoints(VelmorPP& spp)
       break;
     }
   }
-  // Without pairs there is nothing to average; the run ends after the echo.
-  spp.s0 = spp.nAB > 0 ? S / (6 * spp.nAB) : 0.0;
+  if (spp.nAB > 0) spp.s0 = S / (6 * spp.nAB);
 }
 
 int CountTrue(std::initializer_list<bool> flags)
@@ -329,8 +328,9 @@ void ReadFile(VelmorPP& spp)
   ReadData(spp);
   spp.UseDPos.Resize(spp.nA, 1, false);
   PairIdenticalPoints(spp);
+  // Without a pair there is neither an a-priori sigma nor a centroid, and nothing to adjust.
+  if (spp.nAB == 0) ProgramError(kProg, "NO IDENTICAL POINTS FOUND IN SYSTEM A AND B");
   PrintData(spp);
-  if (spp.nAB == 0) ProgramError(kProg, "NO IDENTICAL POINTS IN SYSTEM A AND B");
 
   const std::int32_t n = spp.nAB;
   const std::int32_t v = spp.isVel ? 1 : 0;
@@ -416,7 +416,7 @@ void PrintData(VelmorPP& spp)
   }
   o << " ---------------------------\n\n";
 
-  if (spp.nAB > 0) spp.PosCentr.Set(sx / spp.nAB, sy / spp.nAB, sz / spp.nAB);
+  spp.PosCentr.Set(sx / spp.nAB, sy / spp.nAB, sz / spp.nAB);
   spp.PosCentrG = xyz2flh(spp.PosCentr, spp.ELL);
 
   o << std::fixed << std::setprecision(1) << " Scale/Multiply factor for rotations: " << std::setw(14)
