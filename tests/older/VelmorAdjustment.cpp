@@ -553,3 +553,38 @@ TEST(VelmorAdjustment, SingularWeightsAndNormals)
     EXPECT_EQ(run.out, "0 9e-06");
   }
 }
+
+// A station rejected by the outlier test (UseDPos false) adds to no sum: the second
+// adjustment equals one without that pair, to the last bit.
+TEST(VelmorAdjustment, RejectedStationContributesNothing)
+{
+  const double truth[14] = {0.1, -0.05, 0.2, 0.002, -0.001, 0.0015, 0.01,
+                            0.001, -0.001, 0.002, 0.0001, -0.0001, 0.0001, 0.0005};
+  const bool all[14] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  const std::vector<Pair> pairs = MakePairs(7, true, truth, 99u);
+  std::vector<Pair> kept = pairs;
+  kept.erase(kept.begin() + 3);
+  const auto dump = [&](const std::vector<Pair>& data, bool reject) {
+    return RunInChild([&] {
+      VelmorPP spp;
+      Load(spp, pairs, true, all);
+      const double s0 = spp.s0;
+      if (reject) {
+        spp.UseDPos(3) = false;
+        spp.ixAB(3) = -1;
+        spp.NRed -= 6;  // six observations less, three point unknowns less per kind
+      } else {
+        Load(spp, data, true, all);
+        spp.s0 = s0;  // the a-priori sigma stays that of the first adjustment
+      }
+      EstimateParameters(spp);
+      std::cout << std::hexfloat << static_cast<double>(spp.s0I) << ' ' << spp.IterDone;
+      for (long k = 0; k < 14; ++k) std::cout << ' ' << static_cast<double>(spp.X(k));
+      for (long k = 0; k < 14 * 14; ++k) std::cout << ' ' << static_cast<double>(spp.QXX(k));
+    });
+  };
+  const auto rejected = dump(pairs, true);
+  const auto removed = dump(kept, false);
+  ASSERT_EQ(rejected.code, 0) << rejected.err;
+  EXPECT_EQ(rejected.out, removed.out);
+}
