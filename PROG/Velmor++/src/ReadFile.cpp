@@ -365,23 +365,23 @@ void PrintSystem(PointSet p, char letter, bool isVel)
   o << '\n';
   const std::string rule = " " + std::string(78 + (isVel ? 10 : 0), '-');
   o << rule << '\n';
-  auto values = [&o](const xyz& value, const xyz& sigma) {
+  auto values = [](std::ostream& out, const xyz& value, const xyz& sigma) {
     xyzns::NDec = 5;
     xyzns::Width = 16;
     xyzns::Unit = xyzns::M;
-    o << value;
+    out << value;
     xyzns::NDec = 2;
     xyzns::Width = 8;
     xyzns::Unit = xyzns::MM;
-    o << sigma;
+    out << sigma;
   };
   for (std::int32_t i = 0; i < p.n; ++i) {
     if (isVel && i > 0) o << '\n';
     o << std::setw(7) << p.PT(i);
-    values(p.Pos(i), p.SPos(i));
+    values(o, p.Pos(i), p.SPos(i));
     if (isVel) {
       o << std::fixed << std::setw(10) << std::setprecision(4) << p.T(i) << '\n' << std::setw(7) << " ";
-      values(p.Vel(i), p.SVel(i));
+      values(o, p.Vel(i), p.SVel(i));
     }
     o << '\n';
   }
