@@ -240,7 +240,13 @@ void ReadPoint(PointSet p, std::int32_t i, const std::string& line, bool isVel, 
   }
 }
 
-double SigmaSum(const xyz& s) { return static_cast<double>(s.GetX()) + static_cast<double>(s.GetY()) + static_cast<double>(s.GetZ()); }
+// Adds the three sigmas one after the other.
+void AddSigmas(double& S, const xyz& s)
+{
+  S += static_cast<double>(s.GetX());
+  S += static_cast<double>(s.GetY());
+  S += static_cast<double>(s.GetZ());
+}
 
 void PairIdenticalPoints(VelmorPP& spp)
 {
@@ -261,8 +267,8 @@ void PairIdenticalPoints(VelmorPP& spp)
         spp.ixABp(i) = j;
         ++spp.nAB;
         spp.UseDPos(i) = true;
-        S += SigmaSum(spp.SPosA(i));
-        S += SigmaSum(spp.SPosB(j));
+        AddSigmas(S, spp.SPosA(i));
+        AddSigmas(S, spp.SPosB(j));
       }
       break;
     }
