@@ -12,7 +12,8 @@ A case is a folder:
   absent      names of files the run must not leave behind, one per line
 
 Only the run's date and time in the title block and the measured run times
-are masked, in the actual output, as "DATE: YYYY-MM-DD  hh:mm:ss" and "[#.### s]".
+are masked, in the actual output, as "DATE: YYYY-MM-DD  hh:mm:ss" (in the
+estimator's title: 70 blanks and "YYYY-MM-DD  hh:mm:ss") and "[#.### s]".
 """
 import difflib
 import os
@@ -23,11 +24,14 @@ import sys
 import tempfile
 
 DATE = re.compile(rb"DATE: \d{4}-\d\d-\d\d  \d\d:\d\d:\d\d")
+# The estimator's title ends with a row of the bare date and time, right-aligned in 90.
+BARE_DATE = re.compile(rb"(?m)^ {70}\d{4}-\d\d-\d\d  \d\d:\d\d:\d\d(?=\r?$)")
 RUNTIME = re.compile(rb"\[-?\d+\.\d{3} s\]")
 
 
 def mask(data: bytes) -> bytes:
     data = DATE.sub(b"DATE: YYYY-MM-DD  hh:mm:ss", data)
+    data = BARE_DATE.sub(b" " * 70 + b"YYYY-MM-DD  hh:mm:ss", data)
     return RUNTIME.sub(b"[#.### s]", data)
 
 
