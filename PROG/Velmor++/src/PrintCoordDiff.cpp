@@ -7,6 +7,7 @@
 #include <iomanip>
 #include <iostream>
 
+#include "PrintParameters.h"
 #include "gdata/elipsoid.h"
 
 void TransformPos(xyz& pA, long double TX, long double TY, long double TZ, long double RX,
@@ -275,19 +276,6 @@ xyz AtReferenceEpoch(VelmorPP& spp, matrix<xyz>& pos, matrix<xyz>& vel, matrix<d
   return p;
 }
 
-// The seven parameters of X from row offsi on, in the order of the unknowns.
-void ParametersAt(matrix<long double>& X, long double& TX, long double& TY, long double& TZ,
-                  long double& RX, long double& RY, long double& RZ, long double& D, long offsi)
-{
-  TX = X(offsi);
-  TY = X(offsi + 1);
-  TZ = X(offsi + 2);
-  RX = X(offsi + 3);
-  RY = X(offsi + 4);
-  RZ = X(offsi + 5);
-  D = X(offsi + 6);
-}
-
 }  // namespace
 
 void SetXyzPrint(std::uint16_t width, std::uint16_t ndec, long double unit)
@@ -322,8 +310,8 @@ void PrintCoordDiff(VelmorPP& spp)
 {
   long double TX, TY, TZ, RX, RY, RZ, D;
   long double dTX = 0, dTY = 0, dTZ = 0, dRX = 0, dRY = 0, dRZ = 0, dD = 0;
-  ParametersAt(spp.X, TX, TY, TZ, RX, RY, RZ, D, 0);
-  if (spp.isVel) ParametersAt(spp.X, dTX, dTY, dTZ, dRX, dRY, dRZ, dD, 7);
+  SetScalarParm(spp.X, TX, TY, TZ, RX, RY, RZ, D, 0);
+  if (spp.isVel) SetScalarParm(spp.X, dTX, dTY, dTZ, dRX, dRY, dRZ, dD, 7);
 
   // The outlier test reads the local differences, so they are formed on ELL
   // also when no ellipsoid is named; only the report and the file show them
