@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <new>
@@ -85,6 +86,10 @@ class umatrix {
   {
     if (nn < 0 || nn > std::numeric_limits<std::int32_t>::max()) matrixfault::BadDims(nn, nn);
     const long count = nn * (nn + 1) / 2;
+    // An array whose size in bytes the platform cannot even express is a
+    // failed allocation, not an abort.
+    if (count > static_cast<long>(std::numeric_limits<std::ptrdiff_t>::max() / sizeof(IT)))
+      matrixfault::NoMemory(nn, nn);
     if (count > 0) {
       v = new (std::nothrow) IT[count];
       if (v == nullptr) matrixfault::NoMemory(nn, nn);

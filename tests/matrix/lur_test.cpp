@@ -279,6 +279,13 @@ TEST(UMatrixFaults, OrderOutsideTheCountEndsTheRun)
               std::string::npos)
         << r.err;
   }
+  // The largest order the count holds: its array of about 2^61 elements
+  // cannot be allocated, which ends the run with the memory fault.
+  auto r = testsupport::RunInChild([] { umatrix<long double> u(2147483647L); });
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("Not enough memory for the matrix: [2147483647,2147483647]"),
+            std::string::npos)
+      << r.err;
 }
 
 // Solution and inverse against numpy's LAPACK solver, on matrices that need
