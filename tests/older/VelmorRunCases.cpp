@@ -1,28 +1,17 @@
-// Full Velmor++ runs: adjustment, parameter report, transformed points with their
-// differences, the outlier test with the second adjustment, and the result file.  Each case
-// is a folder e2e/Velmor++/run_* (input in in/input.txt, arguments in `argv`, expected report
-// in `stdout`, expected result files in out/); the untagged date row of the title block is
-// masked here.  The expected files were written by e2e/Velmor++/velmor_reference.py, which
-// recomputes them with numpy at test time and checks the transformed points with PROJ's cct.
+// Numbers of the full Velmor++ runs e2e/Velmor++/run_* (adjustment, parameter report,
+// transformed points with their differences, the outlier test with the second adjustment,
+// and the result file; the end-to-end runner compares the program's output with them):
+// e2e/Velmor++/velmor_reference.py recomputes each expected report and result file with
+// numpy and checks the transformed points with PROJ's helmert.
 #include <algorithm>
 #include <filesystem>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "TestSupport.h"
 
 namespace fs = std::filesystem;
-using testsupport::ReadFile;
-
 namespace {
-
-std::string MaskDateRow(const std::string& text)
-{
-  static const std::regex row("(^|\n)( {70})\\d{4}-\\d\\d-\\d\\d  \\d\\d:\\d\\d:\\d\\d\n");
-  return std::regex_replace(text, row, "$1$2YYYY-MM-DD  hh:mm:ss\n");
-}
 
 std::string Sh(const std::string& s)
 {
@@ -42,32 +31,6 @@ std::vector<fs::path> RunCases()
 }
 
 }  // namespace
-
-TEST(VelmorRuns, ReportAndResultFile)
-{
-  const std::string exe = std::string(SUITE_BINARY_DIR) + "/Velmor++";
-  if (!fs::exists(exe)) GTEST_SKIP() << "Velmor++ is not built";
-  const std::vector<fs::path> cases = RunCases();
-  ASSERT_FALSE(cases.empty());
-  for (const fs::path& c : cases) {
-    SCOPED_TRACE(c.filename().string());
-    const fs::path run = fs::path(testsupport::ScratchDir()) / c.filename();
-    fs::create_directories(run);
-    fs::copy(c / "in", run, fs::copy_options::recursive);
-    std::string command = "cd " + Sh(run.string()) + " && TZ=UTC LC_ALL=C " + Sh(exe);
-    std::istringstream argv(ReadFile((c / "argv").string()));
-    for (std::string a; std::getline(argv, a);) command += " " + Sh(a);
-    const testsupport::ProcessResult r = testsupport::RunCommand(command);
-    EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.err, "");
-    EXPECT_EQ(MaskDateRow(r.out), ReadFile((c / "stdout").string()));
-    for (const auto& f : fs::directory_iterator(c / "out")) {
-      const fs::path produced = run / f.path().filename();
-      ASSERT_TRUE(fs::exists(produced)) << produced;
-      EXPECT_EQ(ReadFile(produced.string()), ReadFile(f.path().string())) << f.path();
-    }
-  }
-}
 
 // The expected reports against numpy (least squares, local differences on GRS80) and the
 // transformed points against PROJ's helmert.
