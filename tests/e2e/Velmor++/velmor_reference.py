@@ -539,8 +539,10 @@ def main():
         d = sys.argv[2]
         o, files, c = report(d)
         ok = open(os.path.join(d, "stdout")).read() == o
-        for name, text in files.items():
-            ok = ok and open(os.path.join(d, "out", name)).read() == text
+        # A case whose result file cannot be created (rc 1) has no out/ folder.
+        if os.path.isdir(os.path.join(d, "out")):
+            for name, text in files.items():
+                ok = ok and open(os.path.join(d, "out", name)).read() == text
         print("reference matches" if ok else "reference differs")
         ok = cct_check(d, c) and ok
         return 0 if ok else 1
