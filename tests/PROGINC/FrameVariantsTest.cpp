@@ -114,6 +114,8 @@ TEST(FileVariants, BasenameAndDirnameByGivenSeparator)
       {"/x", '/', "x", ""},
       {"a/", '/', "", "a"},
       {"C:\\data\\run\\x.txt", '\\', "x.txt", "C:\\data\\run"},
+      // A NUL is no separator in the text: nothing is read past its end.
+      {"a/b", '\0', "a/b", ""},
   };
   for (const Case& c : cases) {
     char base[64] = "zzzzzzzzzzzzzzzzzzzzzzzzzzzzzz";
