@@ -91,7 +91,9 @@ class Case:
             if key in lim:
                 lim[key] = float(k.split()[1])
         self.lim = lim
-        assert "TRANSPAR" not in kw and "IDENT_POINT" not in kw
+        assert "TRANSPAR" not in kw
+        manual = any("IDENT_POINT" in k and "NAME" not in k and "MANUAL" in k for k in self.kwl)
+        ipt = [k.split()[1] for k in self.kwl if "*IPt" in k]
         for lst in (self.A, self.B):
             for rec, w in lst:
                 if self.vel:
@@ -102,7 +104,8 @@ class Case:
         self.B = [r for r, _ in self.B]
         bnames = [b["name"] for b in self.B]
         self.ixABp = [bnames.index(a["name"]) if a["name"] in bnames else -1 for a in self.A]
-        self.ixAB = list(self.ixABp)
+        self.ixAB = [j if not manual or self.A[i]["name"] in ipt else -1
+                     for i, j in enumerate(self.ixABp)]
         self.use = [j != -1 for j in self.ixAB]
         self.nAB = sum(self.use)
         s = 0.0
