@@ -118,20 +118,21 @@ flht operator-(const flht& p1, const flht& p2)
 std::istream& operator>>(std::istream& input, flht& pos)
 {
   long double f = 0, l = 0, h = 0;
+  // Degrees become radians in the older order, x / 180 * pi.
   switch (flhtns::Unit) {
     case flhtns::DEG:
       input >> f >> l >> h;
-      f = deg2rad(f);
-      l = deg2rad(l);
+      f = deg2radOld(f);
+      l = deg2radOld(l);
       break;
     case flhtns::DMS:
       input >> f >> l >> h;
-      f = dms2rad(f);
-      l = dms2rad(l);
+      f = dms2radOld(f);
+      l = dms2radOld(l);
       break;
     case flhtns::DMSV:
-      f = coordunits::ReadDegMinSec(input);
-      l = coordunits::ReadDegMinSec(input);
+      f = deg2radOld(coordunits::ReadDegMinSecDegrees(input));
+      l = deg2radOld(coordunits::ReadDegMinSecDegrees(input));
       input >> h;
       break;
     default:

@@ -29,6 +29,16 @@ void SplitPacked(itemType a, std::int32_t& D, std::int32_t& M, itemType& S)
   }
 }
 
+// The magnitude of a packed D.MMSS number in degrees.
+template <typename itemType>
+itemType PackedDegrees(itemType x)
+{
+  std::int32_t D, M;
+  itemType S;
+  SplitPacked(static_cast<itemType>(std::fabs(x)), D, M, S);
+  return D + static_cast<itemType>(M) / 60 + S / 3600;
+}
+
 }  // namespace kotne_detail
 
 template <typename itemType>
@@ -41,6 +51,14 @@ template <typename itemType>
 itemType deg2rad(itemType x)
 {
   return x * pi / 180;
+}
+
+// The older library's order, x / 180 * pi: it can differ from deg2rad in the
+// last bit.  The epoch-tagged ellipsoidal position reads its angles with it.
+template <typename itemType>
+itemType deg2radOld(itemType x)
+{
+  return x / 180 * pi;
 }
 
 template <typename itemType>
@@ -84,10 +102,15 @@ itemType rad2dms(itemType x)
 template <typename itemType>
 itemType dms2rad(itemType x)
 {
-  std::int32_t D, M;
-  itemType S;
-  kotne_detail::SplitPacked(static_cast<itemType>(std::fabs(x)), D, M, S);
-  itemType r = deg2rad(D + static_cast<itemType>(M) / 60 + S / 3600);
+  itemType r = deg2rad(kotne_detail::PackedDegrees(x));
+  return x < 0 ? -r : r;
+}
+
+// dms2rad with the older library's deg2radOld.
+template <typename itemType>
+itemType dms2radOld(itemType x)
+{
+  itemType r = deg2radOld(kotne_detail::PackedDegrees(x));
   return x < 0 ? -r : r;
 }
 

@@ -41,16 +41,20 @@ long double CarryPacked(long double dms, int ndec)
 // Degrees, minutes and seconds given apart; the sign is that of the degree
 // field, so that "-0 30 0" is the half degree below zero that the writer
 // prints for such an angle.
-long double ReadDegMinSec(std::istream& input)
+long double ReadDegMinSecDegrees(std::istream& input)
 {
   int d = 0, m = 0;
   double s = 0;
   input >> std::ws;
   const bool negative = input.peek() == '-';
   input >> d >> m >> s;
-  long double deg = negative ? static_cast<long double>(d) - m / 60.0L - s / 3600.0L
-                             : static_cast<long double>(d) + m / 60.0L + s / 3600.0L;
-  return deg2rad(deg);
+  return negative ? static_cast<long double>(d) - m / 60.0L - s / 3600.0L
+                  : static_cast<long double>(d) + m / 60.0L + s / 3600.0L;
+}
+
+long double ReadDegMinSec(std::istream& input)
+{
+  return deg2rad(ReadDegMinSecDegrees(input));
 }
 
 }  // namespace coordunits

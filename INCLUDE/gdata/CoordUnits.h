@@ -55,8 +55,11 @@ inline void WriteTime(std::ostream& output, bool printTime, long double t, int w
 // (or minutes) that would round up to 60 carried into the next unit first.
 long double CarryPacked(long double dms, int ndec);
 
-// An angle given as integer degrees, integer minutes and seconds, to radians;
+// An angle given as integer degrees, integer minutes and seconds, in degrees;
 // the sign is that of the degree field, so "-0 30 0" is negative.
+long double ReadDegMinSecDegrees(std::istream& input);
+
+// The same angle in radians (deg2rad).
 long double ReadDegMinSec(std::istream& input);
 
 }  // namespace coordunits

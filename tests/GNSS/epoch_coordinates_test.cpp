@@ -157,6 +157,35 @@ TEST_F(EpochReaders, FlhtInEachAngleFormat)
   EXPECT_EQ(Text(Read<flht>("2 4 0 0")), "  2.00000000  4.00000000    0.0000    0.000000");
 }
 
+// Degrees become radians as x / 180 * pi, which for these angles differs in
+// the last bit from x * pi / 180; the texts show all the digits.
+TEST_F(EpochReaders, DegreesToRadiansInTheOlderOrder)
+{
+  const long double p = 3.141592653589793;  // the double value, widened
+  const long double f = 10.0L / 180 * p;
+  const long double l = -(25.0L / 60) / 180 * p;
+  ASSERT_NE(f, 10.0L * p / 180);
+  ASSERT_NE(l, -(25.0L / 60) * p / 180);
+  struct Case {
+    unsigned unit;
+    const char* text;
+  };
+  const Case cases[] = {
+      {flhtns::DEG, "10 -0.41666666666666666666 300 7"},
+      {flhtns::DMS, "10 -0.25 300 7"},
+      {flhtns::DMSV, "10 0 0 -0 25 0 300 7"},
+  };
+  flht expect;
+  expect.Set(f, l, 300, 7);
+  for (const Case& c : cases) {
+    flhtns::Unit = c.unit;
+    const flht got = Read<flht>(c.text);
+    flhtns::Unit = flhtns::RAD, flhtns::NDecFL = 30, flhtns::WidthFL = 40;
+    EXPECT_EQ(Text(got), Text(expect)) << c.text;
+    flhtns::NDecFL = 8, flhtns::WidthFL = 12;
+  }
+}
+
 TEST_F(EpochReaders, WhatTheWritersWriteReadsBack)
 {
   const flht p(deg2rad(-33.8765432L), deg2rad(151.2093L), 58.25, 0.125);
