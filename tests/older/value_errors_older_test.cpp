@@ -143,6 +143,25 @@ TEST(OlderTimeErrors, ValidLimitsPassSilently)
   EXPECT_EQ(r.err, "");
 }
 
+// The older ymdhms and mjd split their seconds with the carry of the free
+// split: 60 s into the minute, 60 min into the hour, the hour not wrapped.
+TEST(OlderTimeSplit, YmdhmsAndMjdCarryLikeTheFreeSplit)
+{
+  const struct {
+    long double s;
+    std::uint16_t h, m;
+    long double sec;
+  } cases[] = {{86399.99999999995L, 24, 0, 0}, {3723.5L, 1, 2, 3.5L}, {43200, 12, 0, 0}};
+  for (const auto& k : cases) {
+    std::uint16_t h = 99, m = 99;
+    long double sec = -1;
+    Sec2HMS(k.s, h, m, sec);
+    EXPECT_EQ(h, k.h) << k.s;
+    EXPECT_EQ(m, k.m) << k.s;
+    EXPECT_NEAR(sec, k.sec, 1e-9L) << k.s;
+  }
+}
+
 TEST(OlderGPSwsSplit, HasNoCarryAtSixtySeconds)
 {
   std::uint16_t h = 0, m = 0;
