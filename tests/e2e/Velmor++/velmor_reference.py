@@ -525,12 +525,24 @@ def report(case_dir):
     c.repeat = False
     o = title() + print_data(c, "input.txt")
     files = {}
+    c.rc = 0
     for run in range(2):
+        if c.nAB - c.rejected == 0:
+            # No pair left for the second adjustment: the normal matrix holds only
+            # zeros and the LU decomposition ends the run at its first pivot.
+            o += ("\n" + "*" * 60 + "\nMATRIX::ERROR:\n\n\tFunction:   lur::dcmp(A)\n"
+                  "\t\tMatrix is SINGULAR!\n\n" + "*" * 60 + "\nExiting program...\n\n")
+            c.rc = 1
+            break
         c.estimate()
         o += print_parameters(c)
         res = transform(c)
         o += print_coord_diff(c, res)
         if c.out:
+            folder = os.path.dirname(c.out)
+            if folder and not os.path.isdir(os.path.join(case_dir, "in", folder)):
+                c.rc = 1  # the result file cannot be created: the run ends here
+                break
             files[c.out] = result_file(c, res)
         if not c.repeat or run == 1:
             break
@@ -542,6 +554,8 @@ def main():
         d = sys.argv[2]
         o, files, c = report(d)
         ok = open(os.path.join(d, "stdout")).read() == o
+        rc_file = os.path.join(d, "rc")
+        ok = ok and (int(open(rc_file).read()) if os.path.exists(rc_file) else 0) == c.rc
         # A case whose result file cannot be created (rc 1) has no out/ folder.
         if os.path.isdir(os.path.join(d, "out")):
             for name, text in files.items():
@@ -550,8 +564,10 @@ def main():
         ok = cct_check(d, c) and ok
         return 0 if ok else 1
     d = sys.argv[1]
-    o, files, _ = report(d)
+    o, files, c = report(d)
     open(os.path.join(d, "stdout"), "w").write(o)
+    if c.rc:
+        open(os.path.join(d, "rc"), "w").write(f"{c.rc}\n")
     for name, text in files.items():
         os.makedirs(os.path.join(d, "out"), exist_ok=True)
         open(os.path.join(d, "out", name), "w").write(text)
