@@ -1,9 +1,8 @@
-// Velmor++ runs on small input files: the entry's phases and exit codes, the keyword reader's
-// warnings and faults, and the echo of the input.  Each case is a folder under
-// e2e/Velmor++/in_* in the end-to-end layout, with the arguments in `argv` (one per line):
-// the date row of the title block carries no "DATE:" label, so these cases run here, where
-// that row is masked as "YYYY-MM-DD  hh:mm:ss".  A case with `stdout_head` checks that the
-// report begins with that text (the echo), leaving the later sections to their own cases.
+// Velmor++ input echo and the parameter tokens.  The entry's exit codes, the keyword warnings
+// and the faults of the point pass are ordinary end-to-end cases (e2e/Velmor++/in_*).  The two
+// echo cases (e2e/Velmor++/in_echo_*, arguments in `argv`, one per line) check only that the
+// report begins with `stdout_head`: the sections after the echo are the adjustment's, which
+// the full runs (run_*) check against numpy.
 #include <algorithm>
 #include <filesystem>
 #include <iomanip>
@@ -19,6 +18,7 @@ using testsupport::ReadFile;
 
 namespace {
 
+// The bare date row of the title, as the end-to-end runner masks it.
 std::string MaskTitleDate(const std::string& text)
 {
   static const std::regex row("(^|\n)( {70})\\d{4}-\\d\\d-\\d\\d  \\d\\d:\\d\\d:\\d\\d\n");
@@ -34,87 +34,106 @@ std::string Quoted(const std::string& s)
 
 std::string Optional(const fs::path& p) { return fs::exists(p) ? ReadFile(p.string()) : std::string(); }
 
-std::vector<fs::path> Cases()
-{
-  std::vector<fs::path> cases;
-  for (const auto& e : fs::directory_iterator(testsupport::TestData("e2e/Velmor++")))
-    if (e.is_directory() && e.path().filename().string().rfind("in_", 0) == 0 &&
-        fs::exists(e.path() / "argv"))
-      cases.push_back(e.path());
-  std::sort(cases.begin(), cases.end());
-  return cases;
-}
+std::string Exe() { return std::string(SUITE_BINARY_DIR) + "/Velmor++"; }
 
 }  // namespace
 
-TEST(VelmorInput, Cases)
+TEST(VelmorInput, EchoHeads)
 {
-  const std::string exe = std::string(SUITE_BINARY_DIR) + "/Velmor++";
-  if (!fs::exists(exe)) GTEST_SKIP() << "Velmor++ is not built";
-  const std::vector<fs::path> cases = Cases();
-  ASSERT_FALSE(cases.empty());
+  if (!fs::exists(Exe())) GTEST_SKIP() << "Velmor++ is not built";
+  std::vector<fs::path> cases;
+  for (const auto& e : fs::directory_iterator(testsupport::TestData("e2e/Velmor++")))
+    if (e.is_directory() && fs::exists(e.path() / "stdout_head")) cases.push_back(e.path());
+  std::sort(cases.begin(), cases.end());
+  ASSERT_EQ(cases.size(), 2u);
   for (const fs::path& c : cases) {
     SCOPED_TRACE(c.filename().string());
     const fs::path run = fs::path(testsupport::ScratchDir()) / c.filename();
     fs::create_directories(run);
-    if (fs::exists(c / "in")) fs::copy(c / "in", run, fs::copy_options::recursive);
-    std::string command = "cd " + Quoted(run.string()) + " && TZ=UTC LC_ALL=C " + Quoted(exe);
+    fs::copy(c / "in", run, fs::copy_options::recursive);
+    std::string command = "cd " + Quoted(run.string()) + " && TZ=UTC LC_ALL=C " + Quoted(Exe());
     std::istringstream argv(ReadFile((c / "argv").string()));
     for (std::string a; std::getline(argv, a);) command += " " + Quoted(a);
     const testsupport::ProcessResult r = testsupport::RunCommand(command, Optional(c / "stdin"));
-    const std::string out = MaskTitleDate(r.out);
-    if (fs::exists(c / "stdout_head")) {
-      const std::string head = ReadFile((c / "stdout_head").string());
-      EXPECT_EQ(out.substr(0, head.size()), head);
-    } else {
-      EXPECT_EQ(out, Optional(c / "stdout"));
-    }
+    const std::string head = ReadFile((c / "stdout_head").string());
+    EXPECT_EQ(MaskTitleDate(r.out).substr(0, head.size()), head);
     EXPECT_EQ(MaskTitleDate(r.err), Optional(c / "stderr"));
-    const std::string rc = Optional(c / "rc");
-    EXPECT_EQ(r.code, rc.empty() ? 0 : std::stoi(rc));
+    EXPECT_EQ(r.code, 0);
   }
 }
 
-// The parameter tokens of one selection line, seen in the echo's table of estimated parameters.
+// The parameter tokens of the selection lines, seen in the echo's table of estimated
+// parameters, without and with velocities.
 TEST(VelmorInput, ParameterTokens)
 {
-  const std::string exe = std::string(SUITE_BINARY_DIR) + "/Velmor++";
-  if (!fs::exists(exe)) GTEST_SKIP() << "Velmor++ is not built";
-  struct Case {
-    const char* lines;
+  if (!fs::exists(Exe())) GTEST_SKIP() << "Velmor++ is not built";
+  struct Part {
     const char* translation;
     const char* rotation;
     const char* scale;
+  };
+  struct Case {
+    bool vel;
+    const char* lines;
+    Part crd;
+    Part rate;  // with velocities only
     int estimated;
   };
+  const Part all{"  TX  TY  TZ", "  RX  RY  RZ", "DM"};
+  const Part allRates{" TX TY TZ", " RX RY RZ", "DM"};
+  const Part noRates{"         ", "         ", "  "};
   const Case cases[] = {
-      {"*TRANSPARCRD 0-PAR", "            ", "            ", "  ", 0},
-      {"*TRANSPARCRD 3-PAR", "  TX  TY  TZ", "            ", "  ", 3},
-      {"*TRANSPARCRD 4-PAR", "  TX  TY  TZ", "            ", "DM", 4},
-      {"*TRANSPARCRD 6-PAR", "  TX  TY  TZ", "  RX  RY  RZ", "  ", 6},
-      {"*TRANSPARCRD TY RZ DM", "      TY    ", "          RZ", "DM", 3},
-      {"*TRANSPARCRD TRANS\n*TRANSPARCRD ROT", "            ", "  RX  RY  RZ", "  ", 3},
+      {false, "*TRANSPARCRD 0-PAR", {"            ", "            ", "  "}, {}, 0},
+      {false, "*TRANSPARCRD 3-PAR", {"  TX  TY  TZ", "            ", "  "}, {}, 3},
+      {false, "*TRANSPARCRD 4-PAR", {"  TX  TY  TZ", "            ", "DM"}, {}, 4},
+      {false, "*TRANSPARCRD 6-PAR", {"  TX  TY  TZ", "  RX  RY  RZ", "  "}, {}, 6},
+      {false, "*TRANSPARCRD TY RZ DM", {"      TY    ", "          RZ", "DM"}, {}, 3},
+      {false, "*TRANSPARCRD TX TY TZ", {"  TX  TY  TZ", "            ", "  "}, {}, 3},
+      {false, "*TRANSPARCRD ROT SCALE", {"            ", "  RX  RY  RZ", "DM"}, {}, 4},
+      // each line clears the flags of its kind first
+      {false, "*TRANSPARCRD TRANS\n*TRANSPARCRD ROT", {"            ", "  RX  RY  RZ", "  "}, {}, 3},
+      {false, "*TRANSPARCRD 7-PAR\n*TRANSPARCRD DM", {"            ", "            ", "DM"}, {}, 1},
       // the rate selection of a run without velocities is cleared
-      {"*TRANSPARCRD 7-PAR\n*TRANSPARVEL 7-PAR\n*TRANSVEL 2", "  TX  TY  TZ", "  RX  RY  RZ", "DM", 7},
+      {false, "*TRANSPARCRD 7-PAR\n*TRANSPARVEL 7-PAR\n*TRANSVEL 2", all, {}, 7},
       // lower-case keywords are no keywords
-      {"*transparcrd 0-PAR", "  TX  TY  TZ", "  RX  RY  RZ", "DM", 7},
+      {false, "*transparcrd 0-PAR", all, {}, 7},
+      {true, "*TRANSVEL 1", all, allRates, 14},
+      {true, "*TRANSVEL 1\n*TRANSPARVEL 0-PAR", all, noRates, 7},
+      {true, "*TRANSVEL 1\n*TRANSPARVEL DTX DRZ DDM", all, {" TX      ", "       RZ", "DM"}, 10},
+      {true, "*TRANSVEL 1\n*TRANSPARVEL 6-PAR", all, {" TX TY TZ", " RX RY RZ", "  "}, 13},
+      {true, "*TRANSVEL 1\n*TRANSPARVEL ROT SCALE", all, {"         ", " RX RY RZ", "DM"}, 11},
+      {true, "*TRANSVEL 1\n*TRANSPARVEL TRANS", all, {" TX TY TZ", "         ", "  "}, 10},
+      // the position tokens select no rate, nor do "4-PAR" and "3-PAR" on a rate line
+      {true, "*TRANSVEL 1\n*TRANSPARVEL TX RX DM", all, noRates, 7},
+      {true, "*TRANSVEL 1\n*TRANSPARVEL 4-PAR 3-PAR", all, noRates, 7},
+      // the two kinds are independent
+      {true, "*TRANSVEL 1\n*TRANSPARCRD 0-PAR\n*TRANSPARVEL 7-PAR", {"            ", "            ", "  "},
+       allRates, 7},
   };
   const std::string dir = testsupport::ScratchDir();
-  const std::string points =
-      "A P1 4000000.0 1000000.0 4800000.0 1 1 1\nB P1 4000000.0 1000000.0 4800000.0 1 1 1\n"
-      "A P2 4100000.0 1000000.0 4700000.0 1 1 1\nB P2 4100000.0 1000000.0 4700000.0 1 1 1\n"
-      "A P3 4000000.0 1100000.0 4700000.0 1 1 1\nB P3 4000000.0 1100000.0 4700000.0 1 1 1\n";
+  const char* const xyz[] = {"4000000.0 1000000.0 4800000.0", "4100000.0 1000000.0 4700000.0",
+                             "4000000.0 1100000.0 4700000.0"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines);
+    std::string points;
+    for (int k = 0; k < 3; ++k)
+      for (const char* sys : {"A", "B"})
+        points += std::string(sys) + " P" + std::to_string(k + 1) + " " + xyz[k] + " 1 1 1" +
+                  (c.vel ? " -0.01 0.02 0.01 0.1 0.1 0.1 2015.0" : "") + "\n";
     testsupport::WriteFile(dir + "/tokens.txt", std::string(c.lines) + "\n" + points);
     const testsupport::ProcessResult r =
-        testsupport::RunCommand("cd " + Quoted(dir) + " && " + Quoted(exe) + " tokens.txt");
+        testsupport::RunCommand("cd " + Quoted(dir) + " && " + Quoted(Exe()) + " tokens.txt");
     std::ostringstream rows;
-    rows << " Translation         " << c.translation << "\n Rotation            " << c.rotation
-         << "\n Scale                         " << c.scale << "\n"
-         << " --------------------------------\n"
+    rows << " Translation         " << c.crd.translation;
+    if (c.vel) rows << "     " << c.rate.translation;
+    rows << "\n Rotation            " << c.crd.rotation;
+    if (c.vel) rows << "     " << c.rate.rotation;
+    rows << "\n Scale                         " << c.crd.scale;
+    if (c.vel) rows << "            " << c.rate.scale;
+    rows << "\n --------------------------------" << (c.vel ? "--------------" : "") << "\n"
          << " Number of parameters in estimation: " << std::setw(10) << c.estimated << "\n"
-         << " Number of discarded parameters    : " << std::setw(10) << 7 - c.estimated << "\n";
+         << " Number of discarded parameters    : " << std::setw(10) << (c.vel ? 14 : 7) - c.estimated
+         << "\n";
     EXPECT_NE(r.out.find(rows.str()), std::string::npos) << r.out.substr(0, 4000);
   }
 }
