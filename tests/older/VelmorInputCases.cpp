@@ -137,3 +137,55 @@ TEST(VelmorInput, ParameterTokens)
     EXPECT_NE(r.out.find(rows.str()), std::string::npos) << r.out.substr(0, 4000);
   }
 }
+
+// The pairing mode of the "IDENT_POINT" lines, seen in the echo's table of identical points and
+// in the warnings.
+TEST(VelmorInput, PairingModes)
+{
+  if (!fs::exists(Exe())) GTEST_SKIP() << "Velmor++ is not built";
+  const std::string warning =
+      "\n#### Velmor++: Warning -> PROBLEMS WITH DECODING IDENTICAL POINT DETERMINATION ####\n"
+      "     Continuing Velmor++ ... \n\n";
+  struct Case {
+    const char* lines;
+    const char* paired;  // names of the A points paired, in file order
+    int warnings;
+  };
+  const Case cases[] = {
+      // neither word and no second word: two warnings, the pairing stays by name
+      {"*IDENT_POINT", "1234", 2},
+      // neither word (keywords and their values are case-sensitive): one warning
+      {"*IDENT_POINT manual", "1234", 1},
+      {"*IDENT_POINT MANUAL\n*IPt P1\n*IPt P2\n*IPt P4", "124", 0},
+      // a list restricts the pairing even when a later line asks for names
+      {"*IDENT_POINT MANUAL\n*IDENT_POINT NAME\n*IPt P1\n*IPt P2\n*IPt P4", "124", 0},
+      // "NAME" is looked for first
+      {"*IDENT_POINT NAME MANUAL\n*IPt P1", "1234", 0},
+      // a list without the mode line pairs by name
+      {"*IPt P1", "1234", 0},
+  };
+  const std::string dir = testsupport::ScratchDir();
+  const char* const xyz[] = {"4000000.0 1000000.0 4800000.0", "4100000.0 1000000.0 4700000.0",
+                             "4000000.0 1100000.0 4700000.0", "4050000.0 1050000.0 4750000.0"};
+  std::string points;
+  for (int k = 0; k < 4; ++k)
+    for (const char* sys : {"A", "B"})
+      points += std::string(sys) + " P" + std::to_string(k + 1) + " " + xyz[k] + " 1 1 1\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    testsupport::WriteFile(dir + "/pairs.txt", std::string(c.lines) + "\n" + points);
+    const testsupport::ProcessResult r =
+        testsupport::RunCommand("cd " + Quoted(dir) + " && " + Quoted(Exe()) + " pairs.txt");
+    const std::string paired = c.paired;
+    std::ostringstream table;
+    table << " Number of identical points: " << std::setw(10) << paired.size() << "\n\n"
+          << "     PT       ixA       ixB\n"
+          << " ---------------------------\n";
+    for (char k : paired) table << "     P" << k << std::setw(10) << k - '0' << std::setw(10) << k - '0' << "\n";
+    table << " ---------------------------\n\n";
+    EXPECT_NE(r.out.find(table.str()), std::string::npos) << r.out.substr(0, 4000);
+    std::string warnings;
+    for (int k = 0; k < c.warnings; ++k) warnings += warning;
+    EXPECT_EQ(r.err, warnings);
+  }
+}
