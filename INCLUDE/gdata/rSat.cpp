@@ -30,16 +30,39 @@ rSat::rSat(const rSat& other) : iSys(other.iSys), sPrn(other.sPrn) { TestSat(); 
 rSat::rSat(char S, std::uint16_t NN) : iSys(S), sPrn(NN) { TestSat(); }
 
 void rSat::TestSat() const {
+  TestSys();
+  TestPrn();
+}
+
+void rSat::TestSys() const {
+  if (KnownSystem(iSys)) return;
   char msg[96];
-  if (!KnownSystem(iSys)) {
-    std::snprintf(msg, sizeof msg, "Satellite system identificator >%c< UNDEFINED!", iSys);
-    ProgramError(TestSatRoutine, msg, false);
-  }
-  if (sPrn < 1 || sPrn > 99) {
-    std::snprintf(msg, sizeof msg, "Satellite number (PRN/SLOT) >%d< UNDEFINED!",
-                  static_cast<int>(sPrn));
-    ProgramError(TestSatRoutine, msg, false);
-  }
+  std::snprintf(msg, sizeof msg, "Satellite system identificator >%c< UNDEFINED!", iSys);
+  ProgramError(TestSatRoutine, msg, false);
+}
+
+void rSat::TestPrn() const {
+  if (sPrn >= 1 && sPrn <= 99) return;
+  char msg[96];
+  std::snprintf(msg, sizeof msg, "Satellite number (PRN/SLOT) >%d< UNDEFINED!",
+                static_cast<int>(sPrn));
+  ProgramError(TestSatRoutine, msg, false);
+}
+
+void rSat::Set(char S, std::uint16_t NN) {
+  iSys = S;
+  sPrn = NN;
+  TestSat();
+}
+
+void rSat::SetISys(char S) {
+  iSys = S;
+  TestSys();
+}
+
+void rSat::SetSPrn(std::uint16_t NN) {
+  sPrn = NN;
+  TestPrn();
 }
 
 rSat& rSat::operator=(const rSat& other) {

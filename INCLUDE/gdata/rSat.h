@@ -44,6 +44,19 @@ class rSat {
   bool isQZSSat() const { return iSys == 'J'; }
   bool isIRNSat() const { return iSys == 'I'; }
 
+  // Each setter checks what it sets: the letter, the number, or both.
+  void Set(char S, std::uint16_t NN);
+  void SetISys(char S);
+  void SetSPrn(std::uint16_t NN);
+  // The system of the setter and the number NN.
+  void SetGPSsPrn(std::uint16_t NN) { Set('G', NN); }
+  void SetGLNsPrn(std::uint16_t NN) { Set('R', NN); }
+  void SetSBSsPrn(std::uint16_t NN) { Set('S', NN); }
+  void SetGALsPrn(std::uint16_t NN) { Set('E', NN); }
+  void SetBDSsPrn(std::uint16_t NN) { Set('C', NN); }
+  void SetQZSsPrn(std::uint16_t NN) { Set('J', NN); }
+  void SetIRNsPrn(std::uint16_t NN) { Set('I', NN); }
+
   char GetISys() const { return iSys; }
   std::uint16_t GetSPrn() const { return sPrn; }
 
@@ -51,6 +64,8 @@ class rSat {
 
  private:
   void TestSat() const;
+  void TestSys() const;
+  void TestPrn() const;
 
   char iSys = 0;
   std::uint16_t sPrn = 0;

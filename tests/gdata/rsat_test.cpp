@@ -203,3 +203,45 @@ TEST_F(SatPrint, ListWriter) {
   out << column << 1.0;
   EXPECT_EQ(out.str(), "\nLIST: [ 2 , 1 ]-> Sats\n    G01\n    R05\n1.00");
 }
+
+// The setters: each system's setter gives its letter; a letter or a number
+// alone is checked on its own, so a default object can take them one by one.
+TEST(rSat, Setters) {
+  rSat s;
+  s.SetISys('E');
+  s.SetSPrn(11);
+  EXPECT_TRUE(s == "E11");
+  s.Set('c', 2);
+  EXPECT_EQ(s.GetISys(), 'c');
+  EXPECT_EQ(s.GetSPrn(), 2);
+  const struct {
+    void (rSat::*set)(std::uint16_t);
+    const char* code;
+  } systems[] = {{&rSat::SetGPSsPrn, "G07"}, {&rSat::SetGLNsPrn, "R07"},
+                 {&rSat::SetSBSsPrn, "S07"}, {&rSat::SetGALsPrn, "E07"},
+                 {&rSat::SetBDSsPrn, "C07"}, {&rSat::SetQZSsPrn, "J07"},
+                 {&rSat::SetIRNsPrn, "I07"}};
+  for (const auto& c : systems) {
+    (s.*c.set)(7);
+    EXPECT_TRUE(s == c.code) << c.code;
+  }
+
+  const struct {
+    const char* what;
+    void (*make)();
+    const char* message;
+  } faults[] = {
+      {"SetISys X", [] { rSat().SetISys('X'); }, "Satellite system identificator >X< UNDEFINED!"},
+      {"SetSPrn 0", [] { rSat().SetSPrn(0); }, "Satellite number (PRN/SLOT) >0< UNDEFINED!"},
+      {"Set X,0", [] { rSat().Set('X', 0); }, "Satellite system identificator >X< UNDEFINED!"},
+      {"SetGLNsPrn 100", [] { rSat().SetGLNsPrn(100); },
+       "Satellite number (PRN/SLOT) >100< UNDEFINED!"},
+  };
+  for (const auto& c : faults) {
+    SCOPED_TRACE(c.what);
+    auto r = RunInChild(c.make);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, timetest::Frame("Function:   rSat::TestSat()", c.message));
+  }
+}
