@@ -37,3 +37,20 @@ TEST(TabuloNumpy, ReportsAgreeWithNumpy)
     EXPECT_EQ(r.code, 0) << dir.filename() << "\n" << r.out << r.err;
   }
 }
+
+// Verbose mode comes from the arguments only: a program name whose second character is 'v'
+// (here the program is started through a link named "xv") leaves it off.
+TEST(TabuloEntry, ProgramNameDoesNotSwitchVerboseOn)
+{
+  const std::string exe = std::string(SUITE_BINARY_DIR) + "/Tabulo";
+  if (!fs::exists(exe)) GTEST_SKIP() << exe << " not built";
+  const fs::path dir = fs::path(testsupport::ScratchDir()) / "tabulo-argv0";
+  fs::create_directories(dir);
+  fs::remove(dir / "xv");
+  fs::create_symlink(exe, dir / "xv");
+  const auto r = testsupport::RunCommand("cd '" + dir.string() + "' && PATH=.:\"$PATH\" xv -n3");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err,
+            "\n**** Tabulo: Error -> NO DATA IN FILE ****\n     Exiting Tabulo ... \n\n");
+}
