@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <iomanip>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,8 +20,25 @@ namespace {
 // The bare date row of the title, as the end-to-end runner masks it.
 std::string MaskTitleDate(const std::string& text)
 {
-  static const std::regex row("(^|\n)( {70})\\d{4}-\\d\\d-\\d\\d  \\d\\d:\\d\\d:\\d\\d\n");
-  return std::regex_replace(text, row, "$1$2YYYY-MM-DD  hh:mm:ss\n");
+  // A row of 70 blanks and "dddd-dd-dd  dd:dd:dd".
+  const std::string shape = "dddd-dd-dd  dd:dd:dd";
+  std::string out;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    bool date = line.size() == 70 + shape.size() && line.compare(0, 70, std::string(70, ' ')) == 0;
+    for (size_t k = 0; date && k < shape.size(); ++k) {
+      const char ch = line[70 + k];
+      date = shape[k] == 'd' ? (ch >= '0' && ch <= '9') : ch == shape[k];
+    }
+    if (date) line = std::string(70, ' ') + "YYYY-MM-DD  hh:mm:ss";
+    out += line;
+    if (end == std::string::npos) break;
+    out += '\n';
+    start = end + 1;
+  }
+  return out;
 }
 
 std::string Quoted(const std::string& s)
