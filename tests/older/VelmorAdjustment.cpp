@@ -11,12 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "EstimateParameters.h"
+#include "PrintParameters.h"
 #include "TestSupport.h"
-
-// The program's phases are built into this test from the program's own sources.
-#include "../../PROG/Velmor++/src/EstimateParameters.cpp"
-#include "../../PROG/Velmor++/src/PrintParameters.cpp"
-#include "../../PROG/Velmor++/src/VelmorPP.cpp"
+#include "VelmorPP.h"
 
 namespace {
 
