@@ -93,8 +93,10 @@ double Noise(std::uint32_t& state)
 }
 
 // Pairs of a European-sized network: B made from A with the parameters truth (units of
-// the unknowns) by the linearised model, plus millimetre noise.
-std::vector<Pair> MakePairs(int n, bool vel, const double truth[14], std::uint32_t seed)
+// the unknowns) by the linearised model, plus millimetre noise.  With atRef every epoch is
+// the reference epoch 2020.
+std::vector<Pair> MakePairs(int n, bool vel, const double truth[14], std::uint32_t seed,
+                            bool atRef = false)
 {
   const double rho = 180.0 * 3600.0 / 3.141592653589793;
   const double base[3] = {4194000.0, 1162000.0, 4647000.0};
@@ -112,6 +114,7 @@ std::vector<Pair> MakePairs(int n, bool vel, const double truth[14], std::uint32
     }
     p.tA = 2020.0 + 4.0 * Noise(st);
     p.tB = 2020.0 + 4.0 * Noise(st);
+    if (atRef) p.tA = p.tB = 2020.0;
     auto apply = [&](const double* x, const double* pa, double* out) {
       const double r[3] = {x[3] / rho, x[4] / rho, x[5] / rho}, d = x[6] / 1e6;
       out[0] = x[0] + d * pa[0] - r[2] * pa[1] + r[1] * pa[2];
@@ -188,6 +191,7 @@ struct NumpyCase {
   bool vel;
   int n;
   bool sel[14];
+  bool atRef = false;  // every epoch equals the reference epoch: no epoch terms
 };
 
 }  // namespace
@@ -208,11 +212,12 @@ TEST(VelmorAdjustment, ParametersAndDeviationsAgreeWithNumpy)
       {"14 parameters", true, 8, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
       {"rotations fixed, scale rate fixed", true, 6, {1, 1, 1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0}},
       {"translations fixed", false, 5, {0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}},
+      {"epochs at the reference epoch", true, 5, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, true},
   };
   int seed = 7;
   for (const NumpyCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::vector<Pair> pairs = MakePairs(c.n, c.vel, truth, static_cast<std::uint32_t>(seed++));
+    const std::vector<Pair> pairs = MakePairs(c.n, c.vel, truth, static_cast<std::uint32_t>(seed++), c.atRef);
     const std::string dir = testsupport::ScratchDir();
     const std::string data = dir + "/pairs_" + std::to_string(seed) + ".txt";
     testsupport::WriteFile(data, WritePairs(pairs, c.vel, c.sel));
@@ -399,10 +404,12 @@ TEST(VelmorAdjustment, ReportLayoutWithoutVelocities)
       Load(spp, IdenticalPairs(), false, c.sel);
       EstimateParameters(spp);
       PrintParameters(spp);
+      if ((std::cout.flags() & std::ios::floatfield) != std::ios::fixed) std::cout << "NOT FIXED";
       ReduceToCentre(spp);
     });
     ASSERT_EQ(run.code, 0) << run.err;
     const std::string& o = run.out;
+    EXPECT_EQ(o.find("NOT FIXED"), std::string::npos) << "standard output is left in fixed notation";
     EXPECT_NE(o.find(" Number of all observations:         18  [     3 x 6]\n"
                      "  # coordinate observations:         18  [     3 x 6]\n"
                      "  #   velocity observations:          0  [     3 x 0]\n"),
@@ -443,11 +450,12 @@ TEST(VelmorAdjustment, TranslationsOnlyAndIterationLimit)
       pairs[i].sA[k] = pairs[i].sB[k] = sig[i];
     }
   const bool sel[14] = {1, 1, 1, 0, 0, 0, 0};
-  for (int maxIter : {3, 1}) {
+  for (int maxIter : {3, 1, 0, -2}) {
     const auto run = RunInChild([&] {
       VelmorPP spp;
       Load(spp, pairs, false, sel);
       spp.MaxIter = maxIter;
+      if (maxIter <= 1) spp.IterThres = 0;  // never reached
       EstimateParameters(spp);
       std::cout.precision(12);
       std::cout << spp.IterDone << ' ' << std::scientific << spp.IterThresFin << std::fixed;
@@ -477,14 +485,33 @@ TEST(VelmorAdjustment, TranslationsOnlyAndIterationLimit)
         in >> q;
         EXPECT_EQ(q, k == j ? 1.0 : 0.0) << k << "," << j;
       }
-    if (maxIter == 1) {
-      EXPECT_EQ(iter, 1);
+    if (maxIter <= 1) {
+      // At least one iteration, whatever MaxIter and IterThres are.
+      EXPECT_EQ(iter, 1) << maxIter;
       EXPECT_NEAR(fin, std::sqrt(mean[0] * mean[0] + mean[1] * mean[1] + mean[2] * mean[2]),
                   1e-12);
     } else {
       EXPECT_EQ(iter, 2);
       EXPECT_LT(fin, 1e-12);
     }
+  }
+  // With rotations and scale fixed the translations reduced to the centre are the
+  // translations themselves, deviations included.
+  const auto run = RunInChild([&] {
+    VelmorPP spp;
+    Load(spp, pairs, false, sel);
+    EstimateParameters(spp);
+    PrintParameters(spp);
+    ReduceToCentre(spp);
+  });
+  ASSERT_EQ(run.code, 0) << run.err;
+  for (const char* label : {"  TX: ", "  TY: ", "  TZ: "}) {
+    const auto rows = RowsAfter(run.out, " ESTIMATED TRANSFORMATION PARAMETERS:", label);
+    const auto crow = RowsAfter(run.out, "REDUCED TO GEODETIC NET CENTRE", label);
+    ASSERT_EQ(rows.size(), 1u) << run.out;
+    ASSERT_EQ(crow.size(), 1u) << run.out;
+    EXPECT_EQ(crow[0], rows[0]);
+    EXPECT_NE(rows[0].substr(28, 6), "   0.0") << rows[0];
   }
 }
 
@@ -543,12 +570,18 @@ TEST(VelmorAdjustment, SingularWeightsAndNormals)
       Load(spp, one, false, trans);
       EstimateParameters(spp);
       std::cout << spp.NRed << ' ' << spp.s0I;
+      PrintParameters(spp);
     });
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.err,
               "\n#### Velmor++: Warning -> REDUNDANCY NUMBER IS NOT POSITIVE - A-PRIORI REFERENCE "
               "VARIANCE USED ####\n     Continuing Velmor++ ... \n\n");
-    EXPECT_EQ(run.out, "0 9e-06");
+    EXPECT_EQ(run.out.substr(0, 8), "0 9e-06\n") << run.out;
+    // A-posteriori variance equal to the a-priori one: the global test is 1.
+    EXPECT_NE(run.out.find(" Reference variance a-posteriori:          9.0   [SQRT:        3.0 mm]\n"
+                           " Global test                    :          1.0   [SQRT:        1.0]\n\n"),
+              std::string::npos)
+        << run.out;
   }
 }
 
