@@ -9,10 +9,8 @@
 #include <sstream>
 #include <string>
 
-// The point phase is built into this test from the program's own sources (the main class
-// and the parameter helpers come with VelmorAdjustment.cpp).
-#include "../../PROG/Velmor++/src/PrintCoordDiff.cpp"
-#include "../../PROG/Velmor++/src/WriteTransPosFile.cpp"
+#include "PrintCoordDiff.h"
+#include "VelmorPP.h"
 
 namespace {
 
