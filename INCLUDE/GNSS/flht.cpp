@@ -9,15 +9,6 @@
 #include "functions/KotnePretvorbe.h"
 #include "gdata/CoordUnits.h"
 
-namespace {
-
-void WriteAngle(std::ostream& output, long double v)
-{
-  output << std::setw(flhtns::WidthFL) << std::setprecision(flhtns::NDecFL) << v;
-}
-
-}  // namespace
-
 flht::flht(long double fi, long double la, long double hh, long double tt)
     : f(fi), l(la), h(hh), dt(tt)
 {
@@ -150,24 +141,9 @@ std::istream& operator>>(std::istream& input, flht& pos)
 std::ostream& operator<<(std::ostream& output, const flht& pos)
 {
   output << std::fixed;
-  switch (flhtns::Unit) {
-    case flhtns::DEG:
-      WriteAngle(output, rad2deg(pos.f));
-      WriteAngle(output, rad2deg(pos.l));
-      break;
-    case flhtns::DMS:
-      WriteAngle(output, coordunits::CarryPacked(rad2dms(pos.f), flhtns::NDecFL));
-      WriteAngle(output, coordunits::CarryPacked(rad2dms(pos.l), flhtns::NDecFL));
-      break;
-    case flhtns::DMSV:
-      output << std::setw(flhtns::WidthFL) << dms2dms(rad2dms(pos.f), flhtns::NDecFL);
-      output << std::setw(flhtns::WidthFL) << dms2dms(rad2dms(pos.l), flhtns::NDecFL);
-      break;
-    default:
-      WriteAngle(output, pos.f);
-      WriteAngle(output, pos.l);
-      break;
-  }
+  const coordunits::AngleForm form =
+      coordunits::AngleFormOf(flhtns::Unit, flhtns::DEG, flhtns::DMS, flhtns::DMSV);
+  coordunits::WriteLatLon(output, pos.f, pos.l, form, flhtns::WidthFL, flhtns::NDecFL);
   output << std::setw(flhtns::WidthH) << std::setprecision(flhtns::NDecH) << pos.h;
   coordunits::WriteTime(output, true, pos.dt, flhtns::WidthT, flhtns::NDecT, flhtns::UnitT);
   return output;

@@ -1,6 +1,7 @@
 #include "gdata/CoordUnits.h"
 
 #include <cmath>
+#include <iomanip>
 #include <sstream>
 #include <string>
 
@@ -55,6 +56,38 @@ long double ReadDegMinSecDegrees(std::istream& input)
 long double ReadDegMinSec(std::istream& input)
 {
   return deg2rad(ReadDegMinSecDegrees(input));
+}
+
+namespace {
+
+void WriteAngle(std::ostream& output, long double v, int width, int nDec)
+{
+  output << std::setw(width) << std::setprecision(nDec) << v;
+}
+
+}  // namespace
+
+void WriteLatLon(std::ostream& output, long double f, long double l, AngleForm form, int width,
+                 int nDec)
+{
+  switch (form) {
+    case AngleForm::Degrees:
+      WriteAngle(output, rad2deg(f), width, nDec);
+      WriteAngle(output, rad2deg(l), width, nDec);
+      break;
+    case AngleForm::PackedDms:
+      WriteAngle(output, CarryPacked(rad2dms(f), nDec), width, nDec);
+      WriteAngle(output, CarryPacked(rad2dms(l), nDec), width, nDec);
+      break;
+    case AngleForm::SpacedDms:
+      output << std::setw(width) << dms2dms(rad2dms(f), nDec);
+      output << std::setw(width) << dms2dms(rad2dms(l), nDec);
+      break;
+    case AngleForm::Radians:
+      WriteAngle(output, f, width, nDec);
+      WriteAngle(output, l, width, nDec);
+      break;
+  }
 }
 
 }  // namespace coordunits

@@ -62,4 +62,24 @@ long double ReadDegMinSecDegrees(std::istream& input);
 // The same angle in radians (deg2rad).
 long double ReadDegMinSec(std::istream& input);
 
+// Text forms of latitude and longitude that the geographic coordinate writers
+// share: radians, degrees, packed D.MMSS, and degrees, minutes and seconds
+// given apart.
+enum class AngleForm { Radians, Degrees, PackedDms, SpacedDms };
+
+// The form that a writer's unit code stands for, given that writer's codes of
+// degrees, packed D.MMSS and spaced DMS; any other code is radians.
+inline AngleForm AngleFormOf(unsigned unit, unsigned deg, unsigned dms, unsigned dmsv)
+{
+  if (unit == deg) return AngleForm::Degrees;
+  if (unit == dms) return AngleForm::PackedDms;
+  if (unit == dmsv) return AngleForm::SpacedDms;
+  return AngleForm::Radians;
+}
+
+// Writes latitude f and longitude l (radians) in form, each in a field of
+// width with nDec decimals; the caller sets the float notation.
+void WriteLatLon(std::ostream& output, long double f, long double l, AngleForm form, int width,
+                 int nDec);
+
 }  // namespace coordunits

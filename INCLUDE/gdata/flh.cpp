@@ -11,7 +11,6 @@
 #include "gdata/CoordUnits.h"
 #include "gdata/PositionFault.h"
 
-using coordunits::CarryPacked;
 using coordunits::ReadDegMinSec;
 
 namespace {
@@ -178,24 +177,9 @@ std::ostream& operator<<(std::ostream& output, const flh& pos)
 {
   output << std::fixed;
   switch (flhns::Unit) {
-    case flhns::DEG:
-      WriteAngle(output, rad2deg(pos.f));
-      WriteAngle(output, rad2deg(pos.l));
-      WriteHeight(output, pos.h);
-      break;
     case flhns::GON:
       WriteAngle(output, rad2gon(pos.f));
       WriteAngle(output, rad2gon(pos.l));
-      WriteHeight(output, pos.h);
-      break;
-    case flhns::DMS:
-      WriteAngle(output, CarryPacked(rad2dms(pos.f), flhns::NDecFL));
-      WriteAngle(output, CarryPacked(rad2dms(pos.l), flhns::NDecFL));
-      WriteHeight(output, pos.h);
-      break;
-    case flhns::DMSV:
-      output << std::setw(flhns::WidthFL) << dms2dms(rad2dms(pos.f), flhns::NDecFL);
-      output << std::setw(flhns::WidthFL) << dms2dms(rad2dms(pos.l), flhns::NDecFL);
       WriteHeight(output, pos.h);
       break;
     case flhns::SINEX:
@@ -204,11 +188,13 @@ std::ostream& operator<<(std::ostream& output, const flh& pos)
       output << std::setw(11) << dms2dms(rad2dms(pos.f), 1) << ' ';
       output << std::setw(7) << std::setprecision(1) << pos.h;
       break;
-    default:
-      WriteAngle(output, pos.f);
-      WriteAngle(output, pos.l);
+    default: {
+      const coordunits::AngleForm form =
+          coordunits::AngleFormOf(flhns::Unit, flhns::DEG, flhns::DMS, flhns::DMSV);
+      coordunits::WriteLatLon(output, pos.f, pos.l, form, flhns::WidthFL, flhns::NDecFL);
       WriteHeight(output, pos.h);
       break;
+    }
   }
   coordunits::WriteTime(output, flhns::PrintTime, pos.t, flhns::WidthT, flhns::NDecT, flhns::UnitT);
   return output;
