@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "GNSS/EpochConversions.h"
+#include "StreamText.h"
 #include "TestSupport.h"
 #include "functions/FunConst.h"
 #include "functions/KotnePretvorbe.h"
@@ -13,23 +14,8 @@
 namespace {
 
 using testsupport::RunInChild;
-
-template <class T>
-std::string Text(const T& v)
-{
-  std::ostringstream s;
-  s << v;
-  return s.str();
-}
-
-template <class T>
-T Read(const std::string& text)
-{
-  std::istringstream s(text);
-  T v;
-  s >> v;
-  return v;
-}
+using testsupport::Read;
+using testsupport::Text;
 
 // x, y, z of an xyzt, through the xyz operators that take one.
 xyz Xyz(const xyzt& p)

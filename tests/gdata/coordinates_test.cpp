@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "StreamText.h"
 #include "TestSupport.h"
 #include "functions/FunConst.h"
 #include "functions/KotnePretvorbe.h"
@@ -17,6 +18,8 @@
 namespace {
 
 using testsupport::RunInChild;
+using testsupport::Read;
+using testsupport::Text;
 
 // The settings are process-wide: every test starts from the initial values
 // and leaves them so.
@@ -38,23 +41,6 @@ class Coordinates : public ::testing::Test {
     flhns::UnitT = 1;
   }
 };
-
-template <class T>
-std::string Text(const T& v)
-{
-  std::ostringstream s;
-  s << v;
-  return s.str();
-}
-
-template <class T>
-T Read(const std::string& text)
-{
-  std::istringstream s(text);
-  T v;
-  s >> v;
-  return v;
-}
 
 long double Deg(long double d) { return deg2rad(d); }
 
