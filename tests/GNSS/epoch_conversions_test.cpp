@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CctSupport.h"
 #include "GNSS/EpochConversions.h"
 #include "TestSupport.h"
 #include "functions/FunConst.h"
@@ -13,34 +14,9 @@
 
 namespace {
 
-using testsupport::RunCommand;
 using testsupport::RunInChild;
-
-struct Triple {
-  long double a, b, c;
-};
-
-std::vector<Triple> Cct(const std::string& args, const std::string& input)
-{
-  auto r = RunCommand("cct -d 12 " + args, input);
-  EXPECT_EQ(r.code, 0) << r.err;
-  std::vector<Triple> out;
-  std::istringstream lines(r.out);
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::istringstream s(line);
-    Triple t{};
-    if (s >> t.a >> t.b >> t.c) out.push_back(t);
-  }
-  return out;
-}
-
-std::string Line(long double a, long double b, long double c, int ndec)
-{
-  char buf[160];
-  std::snprintf(buf, sizeof buf, "%.*Lf %.*Lf %.*Lf\n", ndec, a, ndec, b, ndec, c);
-  return buf;
-}
+using testsupport::Cct;
+using testsupport::Line;
 
 // The members of the values, through their writers at full precision.
 struct Values {

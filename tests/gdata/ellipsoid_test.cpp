@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "CctSupport.h"
+#include "StreamText.h"
 #include "TestSupport.h"
 #include "functions/FunConst.h"
 #include "functions/KotnePretvorbe.h"
@@ -17,43 +19,10 @@
 
 namespace {
 
-using testsupport::RunCommand;
 using testsupport::RunInChild;
-
-struct Triple {
-  long double a, b, c;
-};
-
-// Runs cct with one "a b c" line per triple; returns the first three columns.
-std::vector<Triple> Cct(const std::string& args, const std::string& input)
-{
-  auto r = RunCommand("cct -d 12 " + args, input);
-  EXPECT_EQ(r.code, 0) << r.err;
-  std::vector<Triple> out;
-  std::istringstream lines(r.out);
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::istringstream s(line);
-    Triple t{};
-    if (s >> t.a >> t.b >> t.c) out.push_back(t);
-  }
-  return out;
-}
-
-std::string Line(long double a, long double b, long double c, int ndec)
-{
-  char buf[160];
-  std::snprintf(buf, sizeof buf, "%.*Lf %.*Lf %.*Lf\n", ndec, a, ndec, b, ndec, c);
-  return buf;
-}
-
-template <class T>
-std::string Text(const T& v)
-{
-  std::ostringstream s;
-  s << v;
-  return s.str();
-}
+using testsupport::Cct;
+using testsupport::Line;
+using testsupport::Text;
 
 long double ToDeg(long double r) { return r * 180 / pi; }
 
