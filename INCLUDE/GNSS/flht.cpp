@@ -68,16 +68,9 @@ bool flht::operator==(const flht& p) const
          std::fabs(dt - p.dt) < tol;
 }
 
-// The bounds are the library's pi and its half, inclusive; a NaN fails.
-bool flht::TestFi() const
-{
-  return f >= -pi / 2 && f <= pi / 2;
-}
+bool flht::TestFi() const { return coordunits::LatitudeInRange(f); }
 
-bool flht::TestLa() const
-{
-  return l >= -pi && l <= pi;
-}
+bool flht::TestLa() const { return coordunits::LongitudeInRange(l); }
 
 void flht::TestPos() const
 {

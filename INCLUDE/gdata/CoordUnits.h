@@ -7,7 +7,14 @@
 #include <istream>
 #include <ostream>
 
+#include "functions/FunConst.h"
+
 namespace coordunits {
+
+// The range of an ellipsoidal position: the library's pi and its half, inclusive;
+// a NaN fails.
+inline bool LatitudeInRange(long double f) { return f >= -pi / 2 && f <= pi / 2; }
+inline bool LongitudeInRange(long double l) { return l >= -pi && l <= pi; }
 
 inline long double ToText(long double v, long double unit)
 {

@@ -99,16 +99,9 @@ bool flh::operator==(const flh& p) const
          std::fabs(t - p.t) < tol;
 }
 
-// The bounds are the library's pi and its half, inclusive; a NaN fails.
-bool flh::TestFi() const
-{
-  return f >= -pi / 2 && f <= pi / 2;
-}
+bool flh::TestFi() const { return coordunits::LatitudeInRange(f); }
 
-bool flh::TestLa() const
-{
-  return l >= -pi && l <= pi;
-}
+bool flh::TestLa() const { return coordunits::LongitudeInRange(l); }
 
 void flh::TestPos() const
 {
