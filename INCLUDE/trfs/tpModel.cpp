@@ -20,6 +20,18 @@ void SetRotation(matrix<long double>& m, long double rx, long double ry, long do
   m(2, 1) = rx;
 }
 
+// The point as a column of the translations' shape: 3 x 1 once SetTransMatrix
+// has built the terms; before, 0 x 0, whose first access is the matrix fault of
+// an unset matrix.
+matrix<long double> Column(const xyz& p, const matrix<long double>& shape)
+{
+  matrix<long double> X(shape.NRow(), shape.NCol());
+  X(0) = p.GetX();
+  X(1) = p.GetY();
+  X(2) = p.GetZ();
+  return X;
+}
+
 }  // namespace
 
 tpModel::tpModel() : nTPars(0), ixPars(-1), te(0), D(0), dD(0) {}
@@ -46,7 +58,7 @@ void tpModel::ReadFile()
   }
 }
 
-bool tpModel::SetParameters(std::string& iF, std::string& oF)
+bool tpModel::SetParameters(const std::string& iF, const std::string& oF)
 {
   ixPars = -1;
   for (std::int32_t i = 0; i < nTPars; ++i) {
@@ -72,10 +84,6 @@ void tpModel::SetTransMatrix()
                    "14 transformation parameters index not set (correctly)!");
     return;
   }
-  Xi.Resize(3, 1, 0);
-  Vi.Resize(3, 1, 0);
-  Xe.Resize(3, 1, 0);
-  Ve.Resize(3, 1, 0);
   T.Resize(3, 1, 0);
   dT.Resize(3, 1, 0);
   R.Resize(3, 3, 0);
@@ -106,28 +114,22 @@ void tpModel::SetTransMatrix()
   te = tp.eph;
 }
 
-xyz tpModel::TransPosition(xyz& pi, long double ti)
+xyz tpModel::TransPosition(const xyz& pi, long double ti) const
 {
   long double dt = ti - te;
-  Xi(0) = pi.GetX();
-  Xi(1) = pi.GetY();
-  Xi(2) = pi.GetZ();
+  const matrix<long double> Xi = Column(pi, T);
   matrix<long double> rot = (R + dt * dR) * Xi;
   matrix<long double> sc = (D + dD * dt) * Xi;
   matrix<long double> tr = T + dt * dT;
-  Xe = ((Xi + tr) + sc) + rot;
+  matrix<long double> Xe = ((Xi + tr) + sc) + rot;
   return xyz(Xe(0), Xe(1), Xe(2));
 }
 
-xyz tpModel::TransVelocity(xyz& vi, xyz& pi)
+xyz tpModel::TransVelocity(const xyz& vi, const xyz& pi) const
 {
-  Vi(0) = vi.GetX();
-  Vi(1) = vi.GetY();
-  Vi(2) = vi.GetZ();
-  Xi(0) = pi.GetX();
-  Xi(1) = pi.GetY();
-  Xi(2) = pi.GetZ();
-  Ve = ((Vi + dT) + dD * Xi) + dR * Xi;
+  const matrix<long double> Vi = Column(vi, T);
+  const matrix<long double> Xi = Column(pi, T);
+  matrix<long double> Ve = ((Vi + dT) + dD * Xi) + dR * Xi;
   return xyz(Ve(0), Ve(1), Ve(2));
 }
 

@@ -1,5 +1,23 @@
 // The file of 14-parameter sets, the choice of the set that joins two frames
 // and the transformation of positions and velocities with it.
+//
+// The model is the linearised similarity transformation of position vectors
+// (the rotation turns the point, not the axes), at the epoch t of the point:
+//
+//   Xe = Xi + T(t) + D(t) Xi + R(t) Xi        R = |  0   -RZ   RY |
+//   Ve = Vi + dT   + dD   Xi + dR   Xi            |  RZ   0   -RX |
+//                                                 | -RY   RX   0  |
+//
+// with every value P(t) = P + (t - te) dP, te the set's reference epoch and t
+// in decimal years; I + R is the small-angle form of the rotation matrix.
+// Stored (trpar14) in m, plain ratio and rad, the rates per year; the file
+// gives mm, ppb (1e-9) and mas, the rates per year, and the epoch in decimal
+// years, kept as read.  A set written from frame A to frame B serves B to A
+// with all fourteen values negated and te kept: a first-order inverse, which
+// returns a point within the second-order terms (|D| + |R|)^2 |X|, some 1e-9 m
+// for the sets in use.  The linearised rotation leaves out terms of about
+// r^2 / 2 |X| for angles r in rad: 2e-8 m on the Earth's surface for 15 mas,
+// 0.1 mm for 1 arc-second.
 #pragma once
 
 #include <cstdint>
@@ -26,14 +44,14 @@ class tpModel {
 
   // Chooses the first set, in file order, that leads from iF to oF (directly)
   // or from oF to iF (reversed); false when none does.
-  bool SetParameters(std::string& iF, std::string& oF);
+  bool SetParameters(const std::string& iF, const std::string& oF);
   // Builds translations, scale and rotation terms of the chosen set.
   void SetTransMatrix();
 
   // Position pi (m) at the epoch ti (decimal year), in the final frame.
-  xyz TransPosition(xyz& pi, long double ti);
+  xyz TransPosition(const xyz& pi, long double ti) const;
   // Velocity vi (m per year) of the position pi, in the final frame.
-  xyz TransVelocity(xyz& vi, xyz& pi);
+  xyz TransVelocity(const xyz& vi, const xyz& pi) const;
 
   void PrintIthData(std::ostream& out, long i);
   void PrintIthData(std::ostream& out);
@@ -44,8 +62,7 @@ class tpModel {
   std::int32_t nTPars;
   std::int32_t ixPars;
   myList<trpar14> tPars;
-  matrix<long double> Xi, Xe;
-  matrix<long double> Vi, Ve;
+  // The terms of the chosen set, signed for its direction (SetTransMatrix).
   matrix<long double> T, dT;
   matrix<long double> R, dR;
   long double te;

@@ -57,32 +57,6 @@ trpar14::trpar14(std::string& iF, std::string& oF, long double ep, long double t
 {
 }
 
-trpar14::trpar14(const trpar14& tp) = default;
-
-trpar14& trpar14::operator=(const trpar14& tp)
-{
-  if (this == &tp) return *this;
-  inFrame = tp.inFrame;
-  outFrame = tp.outFrame;
-  eph = tp.eph;
-  TX = tp.TX;
-  TY = tp.TY;
-  TZ = tp.TZ;
-  D = tp.D;
-  RX = tp.RX;
-  RY = tp.RY;
-  RZ = tp.RZ;
-  dTX = tp.dTX;
-  dTY = tp.dTY;
-  dTZ = tp.dTZ;
-  dD = tp.dD;
-  dRX = tp.dRX;
-  dRY = tp.dRY;
-  dRZ = tp.dRZ;
-  nValsInLine = tp.nValsInLine;
-  return *this;
-}
-
 void trpar14::Parse(const char* line)
 {
   long nw = cwords(line);

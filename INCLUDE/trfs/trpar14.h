@@ -35,8 +35,8 @@ class trpar14 {
           long double tz, long double d, long double rx, long double ry, long double rz,
           long double dtx, long double dty, long double dtz, long double dd, long double drx,
           long double dry, long double drz, std::int32_t nvals);
-  trpar14(const trpar14& tp);
-  trpar14& operator=(const trpar14& tp);
+  trpar14(const trpar14& tp) = default;
+  trpar14& operator=(const trpar14& tp) = default;
   ~trpar14() = default;
 
   // Fills the set from one parameter-file line of 17 words.
