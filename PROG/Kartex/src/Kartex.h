@@ -3,8 +3,6 @@
 // set of a run is a member of the one main object.
 #pragma once
 
-#include <fstream>
-
 #include "crds/gBData.h"
 #include "crds/gCVData.h"
 #include "crds/gNData.h"
@@ -40,15 +38,6 @@ class Kartex {
   pBool Verbose;   // -v  verbose trace on standard error
   pBool Help;      // -h  print the help and do nothing else
 };
-
-// Files that receive standard output and standard error when -wo / -we ask
-// for it; opened by the first pass over the arguments.
-extern std::ofstream coutRedirect;
-extern std::ofstream cerrRedirect;
-
-// Lets `stream` write into the open `file`; the stream gets its own buffer back
-// at process exit, before the file is closed.
-void RedirectStream(std::ostream& stream, std::ofstream& file);
 
 // Phases of the run, in the order main calls them.
 void ValidateArgs(int argc);

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -17,6 +18,42 @@
 namespace {
 
 const char* const Pgm = prgutil::ProgName;
+
+// Files that receive standard output and standard error when -wo / -we ask for
+// it, opened by the first pass over the arguments.  Objects of process
+// lifetime: the restorer is built after the two files and is therefore
+// destroyed before them, on return from main and on exit() after a fatal error
+// alike: both streams get their own buffers back, and the files receive
+// everything up to the end before they are flushed and closed.
+std::ofstream coutRedirect;
+std::ofstream cerrRedirect;
+
+class StreamRestorer {
+ public:
+  // Lets `stream` write into the open `file`.
+  void Redirect(std::ostream& stream, std::ofstream& file) {
+    stream.flush();
+    std::streambuf* own = stream.rdbuf(file.rdbuf());
+    if (&stream == &std::cout && coutOwn == nullptr) coutOwn = own;
+    if (&stream == &std::cerr && cerrOwn == nullptr) cerrOwn = own;
+  }
+  ~StreamRestorer() {
+    if (coutOwn != nullptr) {
+      std::cout.flush();
+      std::cout.rdbuf(coutOwn);
+    }
+    if (cerrOwn != nullptr) {
+      std::cerr.flush();
+      std::cerr.rdbuf(cerrOwn);
+    }
+  }
+
+ private:
+  std::streambuf* coutOwn = nullptr;
+  std::streambuf* cerrOwn = nullptr;
+};
+
+StreamRestorer restorer;
 
 bool Key(const char* arg, char key) {
   return arg[1] == key || arg[1] == static_cast<char>(key - 'a' + 'A');
@@ -96,8 +133,8 @@ void ParseArgumentsFirst(Kartex& mcs, int argc, char* argv[]) {
   const bool toCout = OpenRedirect(
       coutRedirect, mcs.CoutFile,
       "COUT REDIRECTION FILE CAN NOT BE CREATED: COUT GOES TO TERMINAL!");
-  if (toCerr) RedirectStream(std::cerr, cerrRedirect);
-  if (toCout) RedirectStream(std::cout, coutRedirect);
+  if (toCerr) restorer.Redirect(std::cerr, cerrRedirect);
+  if (toCout) restorer.Redirect(std::cout, coutRedirect);
 }
 
 void ParseArguments(Kartex& mcs, int argc, char* argv[]) {
