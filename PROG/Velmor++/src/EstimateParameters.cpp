@@ -1,6 +1,7 @@
 #include "EstimateParameters.h"
 
 #include <cmath>
+#include <iostream>
 #include <string>
 
 #include "PROGINC/ProgramError.h"
@@ -116,10 +117,58 @@ void SelectedUnknowns(const VelmorPP& spp, bool sel[14])
   for (int k = 0; k < 14; ++k) sel[k] = s[k];
 }
 
+const char kProg[] = "Velmor++";
+
+// More parameters than the pairs determine: no adjustment is done. Before the first one the
+// input has too few pairs; before the second the outlier test has rejected too many.
+void RefuseNegativeRedundancy(const VelmorPP& spp)
+{
+  const std::string pars = std::to_string(spp.NTrPar);
+  if (!spp.RepeatAdj) {
+    const std::string msg = "TOO FEW IDENTICAL POINTS FOR ADJUSTMENT (" + std::to_string(spp.nAB) +
+                            " POINTS, " + pars + " PARAMETERS, REDUNDANCY NUMBER " +
+                            std::to_string(spp.NRed) + ")";
+    ProgramError(kProg, msg.c_str());
+  }
+  const std::string msg = "TOO FEW IDENTICAL POINTS LEFT AFTER OUTLIER DETECTION (" +
+                          std::to_string(spp.NRejectStat) + " STATIONS REJECTED, " +
+                          std::to_string(spp.nAB - spp.NRejectStat) + " POINTS LEFT, " + pars +
+                          " PARAMETERS) - ADJUSTMENT CAN NOT BE REPEATED";
+  std::cout << std::endl << " " << msg << std::endl;
+  ProgramError(kProg, msg.c_str());
+}
+
+// Ends the run when the adjustment gave a variance, a parameter or a standard deviation
+// that is not a finite number (overflowing coordinates or sigmas): nothing of it is reported.
+void RequireFiniteResults(const VelmorPP& spp, long nUnk)
+{
+  static const char* const names[14] = {"TX",  "TY",  "TZ",  "RX",  "RY",  "RZ",  "D",
+                                        "DTX", "DTY", "DTZ", "DRX", "DRY", "DRZ", "DD"};
+  if (!std::isfinite(spp.s0 * spp.s0 * 1e6))
+    ProgramError(kProg, "REFERENCE VARIANCE A-PRIORI IS NOT A FINITE NUMBER");
+  if (!std::isfinite(1e6 * spp.s0I))
+    ProgramError(kProg, "REFERENCE VARIANCE A-POSTERIORI IS NOT A FINITE NUMBER");
+  for (long k = 0; k < nUnk; ++k)
+    if (!std::isfinite(spp.X(k))) {
+      const std::string msg = std::string("ESTIMATED PARAMETER IS NOT A FINITE NUMBER -> PAR: ") + names[k];
+      ProgramError(kProg, msg.c_str());
+    }
+  for (long k = 0; k < nUnk; ++k) {
+    const long double s = std::sqrt(static_cast<long double>(spp.s0I) * spp.QXX(k, k)) * 1000;
+    if (!std::isfinite(s)) {
+      const std::string msg =
+          std::string("STANDARD DEVIATION OF PARAMETER IS NOT A FINITE NUMBER -> PAR: ") + names[k];
+      ProgramError(kProg, msg.c_str());
+    }
+  }
+}
+
 }  // namespace
 
 void EstimateParameters(VelmorPP& spp)
 {
+  if (spp.NRed < 0) RefuseNegativeRedundancy(spp);
+
   const bool vel = spp.isVel;
   const long nObs = vel ? 12 : 6;  // observations of one pair
   const long nCon = vel ? 6 : 3;   // conditions of one pair
@@ -258,4 +307,5 @@ void EstimateParameters(VelmorPP& spp)
                    "REDUNDANCY NUMBER IS NOT POSITIVE - A-PRIORI REFERENCE VARIANCE USED");
     spp.s0I = spp.s0 * spp.s0;
   }
+  RequireFiniteResults(spp, nUnk);
 }

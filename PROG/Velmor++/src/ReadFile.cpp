@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -68,11 +69,15 @@ const char* AfterFirstWord(const std::string& line)
   return p;
 }
 
-// "%s %lf": the number after the first word.
+// "%s %lf": the number after the first word. A value that is not finite (nan, inf, or one
+// beyond the range of double) is not a value: the setting keeps what it had.
 bool ScanDouble(const std::string& line, double& value)
 {
   const char* p = AfterFirstWord(line);
-  return p != nullptr && std::sscanf(p, "%lf", &value) == 1;
+  double v = 0;
+  if (p == nullptr || std::sscanf(p, "%lf", &v) != 1 || !std::isfinite(v)) return false;
+  value = v;
+  return true;
 }
 
 // "%s %d": the integer after the first word; a value beyond int is clamped.
@@ -229,7 +234,11 @@ void ReadPoint(PointSet p, std::int32_t i, const std::string& line, bool isVel, 
   else
     got = std::sscanf(line.c_str(), "%c %s %lf %lf %lf  %lf %lf %lf", &letter, name.data(), &v[0],
                       &v[1], &v[2], &v[3], &v[4], &v[5]);
-  if (got != (isVel ? 15 : 8)) ProgramError(kProg, readError);
+  const int nValues = isVel ? 13 : 6;
+  if (got != nValues + 2) ProgramError(kProg, readError);
+  // A number that is not finite cannot be a coordinate, sigma, velocity or epoch.
+  for (int k = 0; k < nValues; ++k)
+    if (!std::isfinite(v[k])) ProgramError(kProg, readError);
   p.PT(i) = name.data();
   p.Pos(i).Set(v[0], v[1], v[2]);
   p.SPos(i).Set(v[3] / 1000.0, v[4] / 1000.0, v[5] / 1000.0);

@@ -527,11 +527,13 @@ def report(case_dir):
     files = {}
     c.rc = 0
     for run in range(2):
-        if c.nAB - c.rejected == 0:
-            # No pair left for the second adjustment: the normal matrix holds only
-            # zeros and the LU decomposition ends the run at its first pivot.
-            o += ("\n" + "*" * 60 + "\nMATRIX::ERROR:\n\n\tFunction:   lur::dcmp(A)\n"
-                  "\t\tMatrix is SINGULAR!\n\n" + "*" * 60 + "\nExiting program...\n\n")
+        if c.NRed < 0:
+            # More parameters than the pairs left after the outlier test determine: the
+            # report says so and the run ends before the second adjustment (the error
+            # frame goes to standard error).
+            o += (f"\n TOO FEW IDENTICAL POINTS LEFT AFTER OUTLIER DETECTION ({c.rejected} STATIONS"
+                  f" REJECTED, {c.nAB - c.rejected} POINTS LEFT, {c.NTrPar} PARAMETERS) - ADJUSTMENT"
+                  " CAN NOT BE REPEATED\n")
             c.rc = 1
             break
         c.estimate()
