@@ -4,6 +4,7 @@
 #include <iomanip>
 #include <iostream>
 
+#include "functions/FixedText.h"
 #include "gdata/CoordUnits.h"
 
 using coordunits::ToText;
@@ -111,12 +112,9 @@ std::ostream& operator<<(std::ostream& output, const neu& pos)
     output << std::setw(14) << std::setprecision(4) << pos.e;
     output << std::setw(14) << std::setprecision(4) << pos.n;
   } else {
-    output << std::setw(neuns::WidthNE) << std::setprecision(neuns::NDecNE)
-           << ToText(pos.n, neuns::Unit);
-    output << std::setw(neuns::WidthNE) << std::setprecision(neuns::NDecNE)
-           << ToText(pos.e, neuns::Unit);
-    output << std::setw(neuns::WidthU) << std::setprecision(neuns::NDecU)
-           << ToText(pos.u, neuns::Unit);
+    PutFixed(output, ToText(pos.n, neuns::Unit), neuns::WidthNE, neuns::NDecNE);
+    PutFixed(output, ToText(pos.e, neuns::Unit), neuns::WidthNE, neuns::NDecNE);
+    PutFixed(output, ToText(pos.u, neuns::Unit), neuns::WidthU, neuns::NDecU);
   }
   coordunits::WriteTime(output, neuns::PrintTime, pos.t, neuns::WidthT, neuns::NDecT, neuns::UnitT);
   return output;

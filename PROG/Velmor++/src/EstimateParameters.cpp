@@ -119,6 +119,93 @@ void SelectedUnknowns(const VelmorPP& spp, bool sel[14])
 
 const char kProg[] = "Velmor++";
 
+// The products of one pair's small matrices. Each element is summed as in the general
+// matrix product, from +0 over k in increasing order, but only over the k where the factor
+// that is sparse is not zero: a term left out is an exact zero, which cannot change a sum
+// that starts at +0, so every element is bit for bit that of the general product, at a
+// fraction of the work and with no temporary matrices.
+constexpr long kMaxCon = 6, kMaxObs = 12, kMaxUnk = 14;
+
+// Indices k, increasing, with a nonzero element in one row (or column) of a small matrix.
+struct NonZeros {
+  long n = 0;
+  long k[kMaxUnk];
+  void Add(long index, long double value)
+  {
+    if (value != 0) k[n++] = index;
+  }
+};
+
+// Qe = (A Q) A^T for the diagonal Q of SetMatrixQ.
+void ConditionCofactors(const matrix<long double>& A, const matrix<long double>& Q,
+                        matrix<long double>& Qe)
+{
+  const long nc = A.NRow(), no = A.NCol();
+  long double a[kMaxCon][kMaxObs], aq[kMaxCon][kMaxObs];
+  NonZeros row[kMaxCon];
+  for (long i = 0; i < nc; ++i)
+    for (long k = 0; k < no; ++k) {
+      a[i][k] = A(i, k);
+      // (A Q)(i, k) has one term whose factor of Q is not zero.
+      aq[i][k] = 0.0L + a[i][k] * Q(k, k);
+      row[i].Add(k, aq[i][k]);
+    }
+  for (long i = 0; i < nc; ++i)
+    for (long j = 0; j < nc; ++j) {
+      long double s = 0;
+      for (long m = 0; m < row[i].n; ++m) s += aq[i][row[i].k[m]] * a[j][row[i].k[m]];
+      Qe(i, j) = s;
+    }
+}
+
+// The sums of one iteration, element by element as the matrices N, t and vTPv hold them.
+struct NormalSums {
+  long double N[kMaxUnk][kMaxUnk] = {};
+  long double t[kMaxUnk] = {};
+  long double vTPv = 0;
+};
+
+// N += (B^T Pe) B, t += (B^T Pe) f, vTPv += (f^T Pe) f.
+void AddPairToNormals(const matrix<long double>& B, const matrix<long double>& Pe,
+                      const matrix<long double>& f, NormalSums& sums)
+{
+  const long nc = B.NRow(), nu = B.NCol();
+  long double b[kMaxCon][kMaxUnk], pe[kMaxCon][kMaxCon], fv[kMaxCon], btpe[kMaxUnk][kMaxCon];
+  NonZeros col[kMaxUnk];
+  for (long k = 0; k < nc; ++k) {
+    for (long j = 0; j < nu; ++j) b[k][j] = B(k, j);
+    for (long j = 0; j < nc; ++j) pe[k][j] = Pe(k, j);
+    fv[k] = f(k);
+  }
+  for (long j = 0; j < nu; ++j)
+    for (long k = 0; k < nc; ++k) col[j].Add(k, b[k][j]);
+  for (long i = 0; i < nu; ++i)
+    for (long j = 0; j < nc; ++j) {
+      long double s = 0;
+      for (long m = 0; m < col[i].n; ++m) s += b[col[i].k[m]][i] * pe[col[i].k[m]][j];
+      btpe[i][j] = s;
+    }
+  for (long i = 0; i < nu; ++i) {
+    for (long j = 0; j < nu; ++j) {
+      long double s = 0;
+      for (long m = 0; m < col[j].n; ++m) s += btpe[i][col[j].k[m]] * b[col[j].k[m]][j];
+      sums.N[i][j] += s;
+    }
+    long double s = 0;
+    for (long k = 0; k < nc; ++k) s += btpe[i][k] * fv[k];
+    sums.t[i] += s;
+  }
+  long double fpe[kMaxCon];
+  for (long j = 0; j < nc; ++j) {
+    long double s = 0;
+    for (long k = 0; k < nc; ++k) s += fv[k] * pe[k][j];
+    fpe[j] = s;
+  }
+  long double s = 0;
+  for (long j = 0; j < nc; ++j) s += fpe[j] * fv[j];
+  sums.vTPv += s;
+}
+
 // More parameters than the pairs determine: no adjustment is done. Before the first one the
 // input has too few pairs; before the second the outlier test has rejected too many.
 void RefuseNegativeRedundancy(const VelmorPP& spp)
@@ -176,7 +263,7 @@ void EstimateParameters(VelmorPP& spp)
 
   matrix<long double> A(nCon, nObs), Q(nObs, nObs), Qe(nCon, nCon), Pe;
   matrix<long double> B(nCon, nUnk), f(nCon, 1), N(nUnk, nUnk), t(nUnk, 1);
-  matrix<long double> Xtp, Qxx, BtPe, vTPv(1, 1);
+  matrix<long double> Xtp, Qxx, vTPv(1, 1);
   spp.X.Resize(nUnk, 1, 0);
   spp.QXX.Resize(nUnk, nUnk, 0);
 
@@ -201,9 +288,7 @@ void EstimateParameters(VelmorPP& spp)
   long double dcorr = 0;
   int iter = 0;
   do {
-    vTPv = 0.0L;
-    N = 0.0L;
-    t = 0.0L;
+    NormalSums sums;  // vTPv, N and t start at 0
 
     for (long i = 0; i < spp.nA; ++i) {
       if (!spp.UseDPos(i) || spp.ixAB(i) < 0) continue;
@@ -231,7 +316,7 @@ void EstimateParameters(VelmorPP& spp)
       SetMatrixACRD(A, TX, TY, TZ, RX, RY, RZ, D, dtA, dtB, vel);
       if (vel) SetMatrixAVEL(A, dTX, dTY, dTZ, dRX, dRY, dRZ, dD);
 
-      Qe = (A * Q) * tr(A);
+      ConditionCofactors(A, Q, Qe);
       invns::IsSingular = false;
       Pe = inv(Qe, -1);
       if (invns::IsSingular) {
@@ -248,10 +333,12 @@ void EstimateParameters(VelmorPP& spp)
       SetVectorfCRD(f, pA, pB, TX, TY, TZ, RX, RY, RZ, D);
       if (vel) SetVectorfVEL(f, pA, vA, vB, dTX, dTY, dTZ, dRX, dRY, dRZ, dD);
 
-      BtPe = tr(B) * Pe;
-      N += BtPe * B;
-      t += BtPe * f;
-      vTPv += (tr(f) * Pe) * f;
+      AddPairToNormals(B, Pe, f, sums);
+    }
+    vTPv(0, 0) = sums.vTPv;
+    for (long k = 0; k < nUnk; ++k) {
+      t(k) = sums.t[k];
+      for (long m = 0; m < nUnk; ++m) N(k, m) = sums.N[k][m];
     }
 
     // A parameter left out gets a zero correction and is decoupled from the others.

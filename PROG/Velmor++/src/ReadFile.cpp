@@ -11,6 +11,9 @@
 #include <iomanip>
 #include <iostream>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "PROGINC/ProgramError.h"
@@ -257,30 +260,32 @@ void AddSigmas(double& S, const xyz& s)
   S += static_cast<double>(s.GetZ());
 }
 
+// Each A point is paired with the first B point of its name (in list mode only when the name is
+// listed); the look-ups make this linear in the number of points.
 void PairIdenticalPoints(VelmorPP& spp)
 {
   const bool manual = spp.IdPointManual;
+  std::unordered_map<std::string_view, std::int32_t> firstB;
+  firstB.reserve(static_cast<std::size_t>(spp.nB));
+  for (std::int32_t j = 0; j < spp.nB; ++j) firstB.emplace(spp.PTB(j), j);
+  std::unordered_set<std::string_view> listed;
+  if (manual)
+    for (std::int32_t k = 0; k < spp.nPTId; ++k) listed.insert(spp.PTId(k));
+
   double S = 0;
   spp.nAB = 0;
   for (std::int32_t i = 0; i < spp.nA; ++i) {
-    for (std::int32_t j = 0; j < spp.nB; ++j) {
-      if (spp.PTA(i) != spp.PTB(j)) continue;
-      bool partner = true;
-      if (manual) {
-        spp.ixABp(i) = j;
-        partner = false;
-        for (std::int32_t k = 0; k < spp.nPTId && !partner; ++k) partner = (spp.PTId(k) == spp.PTA(i));
-      }
-      if (partner) {
-        spp.ixAB(i) = j;
-        spp.ixABp(i) = j;
-        ++spp.nAB;
-        spp.UseDPos(i) = true;
-        AddSigmas(S, spp.SPosA(i));
-        AddSigmas(S, spp.SPosB(j));
-      }
-      break;
-    }
+    const auto found = firstB.find(spp.PTA(i));
+    if (found == firstB.end()) continue;
+    const std::int32_t j = found->second;
+    if (manual) spp.ixABp(i) = j;
+    if (manual && listed.count(spp.PTA(i)) == 0) continue;
+    spp.ixAB(i) = j;
+    spp.ixABp(i) = j;
+    ++spp.nAB;
+    spp.UseDPos(i) = true;
+    AddSigmas(S, spp.SPosA(i));
+    AddSigmas(S, spp.SPosB(j));
   }
   if (spp.nAB > 0) spp.s0 = S / (6 * spp.nAB);
 }
