@@ -23,10 +23,7 @@ flht::flht(const flht& p) : f(p.f), l(p.l), h(p.h), dt(p.dt)
 flht& flht::operator=(const flht& p)
 {
   if (this != &p) {
-    f = p.f;
-    l = p.l;
-    h = p.h;
-    dt = p.dt;
+    coordops::Copy(*this, All(), p, All());
     TestPos();
   }
   return *this;
@@ -42,31 +39,19 @@ void flht::Set(long double fi, long double la, long double hh, long double tt)
 
 flht& flht::operator+=(const flht& p)
 {
-  f += p.f;
-  l += p.l;
-  h += p.h;
-  dt += p.dt;
+  coordops::Add(*this, All(), p, All());
   TestPos();
   return *this;
 }
 
 flht& flht::operator-=(const flht& p)
 {
-  f -= p.f;
-  l -= p.l;
-  h -= p.h;
-  dt -= p.dt;
+  coordops::Subtract(*this, All(), p, All());
   TestPos();
   return *this;
 }
 
-bool flht::operator==(const flht& p) const
-{
-  if (this == &p) return true;
-  const long double tol = 1e-14;
-  return std::fabs(f - p.f) < tol && std::fabs(l - p.l) < tol && std::fabs(h - p.h) < tol &&
-         std::fabs(dt - p.dt) < tol;
-}
+bool flht::operator==(const flht& p) const { return coordops::Equal(*this, p, All()); }
 
 bool flht::TestFi() const { return coordunits::LatitudeInRange(f); }
 
@@ -83,21 +68,9 @@ void flht::Error(const char* error) const
   EpochPositionFault(error);
 }
 
-flht operator+(const flht& p1, const flht& p2)
-{
-  flht r;
-  r = p1;
-  r += p2;
-  return r;
-}
+flht operator+(const flht& p1, const flht& p2) { return coordops::Sum(p1, p2); }
 
-flht operator-(const flht& p1, const flht& p2)
-{
-  flht r;
-  r = p1;
-  r -= p2;
-  return r;
-}
+flht operator-(const flht& p1, const flht& p2) { return coordops::Difference(p1, p2); }
 
 std::istream& operator>>(std::istream& input, flht& pos)
 {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "gdata/CoordOps.h"
+
 namespace flhtns {
 // Angle formats of latitude and longitude in text.
 enum : unsigned { RAD = 0, DEG = 1, DMS = 2, DMSV = 3 };
@@ -58,6 +60,7 @@ class flht {
   friend void g2lg(const matrix<long double>& S, const flht& tcg, matrix<long double>& Syy);
 
  private:
+  static coordops::Members<flht, 4> All() { return {&flht::f, &flht::l, &flht::h, &flht::dt}; }
   bool TestFi() const;
   bool TestLa() const;
   void TestPos() const;

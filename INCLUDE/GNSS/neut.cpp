@@ -6,56 +6,23 @@
 
 #include "gdata/CoordUnits.h"
 
-neut& neut::operator=(const neut& p)
-{
-  if (this != &p) {
-    n = p.n;
-    e = p.e;
-    u = p.u;
-    dt = p.dt;
-  }
-  return *this;
-}
-
 neut& neut::operator+=(const neut& p)
 {
-  n += p.n;
-  e += p.e;
-  u += p.u;
-  dt += p.dt;
+  coordops::Add(*this, All(), p, All());
   return *this;
 }
 
 neut& neut::operator-=(const neut& p)
 {
-  n -= p.n;
-  e -= p.e;
-  u -= p.u;
-  dt -= p.dt;
+  coordops::Subtract(*this, All(), p, All());
   return *this;
 }
 
-bool neut::operator==(const neut& p) const
-{
-  if (this == &p) return true;
-  const long double tol = 1e-14;
-  return std::fabs(n - p.n) < tol && std::fabs(e - p.e) < tol && std::fabs(u - p.u) < tol &&
-         std::fabs(dt - p.dt) < tol;
-}
+bool neut::operator==(const neut& p) const { return coordops::Equal(*this, p, All()); }
 
-neut operator+(const neut& p1, const neut& p2)
-{
-  neut r(p1);
-  r += p2;
-  return r;
-}
+neut operator+(const neut& p1, const neut& p2) { return coordops::Sum(p1, p2); }
 
-neut operator-(const neut& p1, const neut& p2)
-{
-  neut r(p1);
-  r -= p2;
-  return r;
-}
+neut operator-(const neut& p1, const neut& p2) { return coordops::Difference(p1, p2); }
 
 std::istream& operator>>(std::istream& input, neut& pos)
 {
@@ -66,9 +33,9 @@ std::istream& operator>>(std::istream& input, neut& pos)
 std::ostream& operator<<(std::ostream& output, const neut& pos)
 {
   output << std::fixed;
-  output << std::setw(neutns::WidthNE) << std::setprecision(neutns::NDecNE) << pos.n;
-  output << std::setw(neutns::WidthNE) << std::setprecision(neutns::NDecNE) << pos.e;
-  output << std::setw(neutns::WidthU) << std::setprecision(neutns::NDecU) << pos.u;
+  // Metres: the unit 1 writes the values as they are.
+  coordunits::WriteNorthEastUp(output, pos.n, pos.e, pos.u, 1, neutns::WidthNE, neutns::NDecNE,
+                               neutns::WidthU, neutns::NDecU);
   coordunits::WriteTime(output, true, pos.dt, neutns::WidthT, neutns::NDecT, neutns::UnitT);
   return output;
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "gdata/CoordOps.h"
+
 namespace neutns {
 enum : unsigned { S = 1, MS = 1000, NS = 1000000000 };
 
@@ -28,10 +30,10 @@ class neut {
   neut() : n(0), e(0), u(0), dt(0) {}
   neut(long double nn, long double ee, long double uu, long double tt)
       : n(nn), e(ee), u(uu), dt(tt) {}
-  neut(const neut& p) : n(p.n), e(p.e), u(p.u), dt(p.dt) {}
-  ~neut() {}
+  neut(const neut& p) = default;
+  ~neut() = default;
 
-  neut& operator=(const neut& p);
+  neut& operator=(const neut& p) = default;
 
   neut& operator+=(const neut& p);
   neut& operator-=(const neut& p);
@@ -45,5 +47,7 @@ class neut {
   friend xyzt lgt2gt(const neut& vec, const flht& tcg);
 
  private:
+  static coordops::Members<neut, 4> All() { return {&neut::n, &neut::e, &neut::u, &neut::dt}; }
+
   long double n, e, u, dt;
 };

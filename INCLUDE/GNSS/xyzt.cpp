@@ -3,63 +3,33 @@
 #include <cmath>
 #include <iostream>
 
-#include "functions/FixedText.h"
 #include "gdata/CoordUnits.h"
-
-using coordunits::ToText;
-
-xyzt& xyzt::operator=(const xyzt& p)
-{
-  if (this != &p) {
-    x = p.x;
-    y = p.y;
-    z = p.z;
-    dt = p.dt;
-  }
-  return *this;
-}
 
 xyzt& xyzt::operator+=(const xyzt& p)
 {
-  x += p.x;
-  y += p.y;
-  z += p.z;
-  dt += p.dt;
+  coordops::Add(*this, All(), p, All());
   return *this;
 }
 
 xyzt& xyzt::operator-=(const xyzt& p)
 {
-  x -= p.x;
-  y -= p.y;
-  z -= p.z;
-  dt -= p.dt;
+  coordops::Subtract(*this, All(), p, All());
   return *this;
 }
 
 xyzt& xyzt::operator*=(long double k)
 {
-  x *= k;
-  y *= k;
-  z *= k;
+  coordops::Multiply(*this, Components(), k);
   return *this;
 }
 
 xyzt& xyzt::operator/=(long double k)
 {
-  x /= k;
-  y /= k;
-  z /= k;
+  coordops::Divide(*this, Components(), k);
   return *this;
 }
 
-bool xyzt::operator==(const xyzt& p) const
-{
-  if (this == &p) return true;
-  const long double tol = 1e-14;
-  return std::fabs(x - p.x) < tol && std::fabs(y - p.y) < tol && std::fabs(z - p.z) < tol &&
-         std::fabs(dt - p.dt) < tol;
-}
+bool xyzt::operator==(const xyzt& p) const { return coordops::Equal(*this, p, All()); }
 
 // The components are scaled by 1e-6 before the length is formed.
 xyzt xyzt::GetUnitVector(long double sign) const
@@ -89,19 +59,9 @@ xyzt xyzt::RotateZ(long double a) const
   return xyzt(r.GetX(), r.GetY(), r.GetZ(), dt);
 }
 
-xyzt operator+(const xyzt& p1, const xyzt& p2)
-{
-  xyzt r(p1);
-  r += p2;
-  return r;
-}
+xyzt operator+(const xyzt& p1, const xyzt& p2) { return coordops::Sum(p1, p2); }
 
-xyzt operator-(const xyzt& p1, const xyzt& p2)
-{
-  xyzt r(p1);
-  r -= p2;
-  return r;
-}
+xyzt operator-(const xyzt& p1, const xyzt& p2) { return coordops::Difference(p1, p2); }
 
 std::istream& operator>>(std::istream& input, xyzt& pos)
 {
@@ -112,9 +72,8 @@ std::istream& operator>>(std::istream& input, xyzt& pos)
 std::ostream& operator<<(std::ostream& output, const xyzt& pos)
 {
   output << std::fixed;
-  PutFixed(output, ToText(pos.x, xyztns::Unit), xyztns::Width, xyztns::NDec);
-  PutFixed(output, ToText(pos.y, xyztns::Unit), xyztns::Width, xyztns::NDec);
-  PutFixed(output, ToText(pos.z, xyztns::Unit), xyztns::Width, xyztns::NDec);
+  coordunits::WriteVector(output, pos.x, pos.y, pos.z, xyztns::Unit, xyztns::Width,
+                          xyztns::NDec);
   coordunits::WriteTime(output, xyztns::PrintTime == 1, pos.dt, xyztns::WidthT, xyztns::NDecT,
                         xyztns::UnitT);
   return output;
@@ -124,34 +83,23 @@ std::ostream& operator<<(std::ostream& output, const xyzt& pos)
 
 xyz& xyz::operator=(const xyzt& p)
 {
-  x = p.x;
-  y = p.y;
-  z = p.z;
+  coordops::Copy(*this, Components(), p, xyzt::Components());
   return *this;
 }
 
 xyz& xyz::operator+=(const xyzt& p)
 {
-  x += p.x;
-  y += p.y;
-  z += p.z;
+  coordops::Add(*this, Components(), p, xyzt::Components());
   return *this;
 }
 
 xyz& xyz::operator-=(const xyzt& p)
 {
-  x -= p.x;
-  y -= p.y;
-  z -= p.z;
+  coordops::Subtract(*this, Components(), p, xyzt::Components());
   return *this;
 }
 
-xyz operator+(const xyz& p1, const xyzt& p2)
-{
-  xyz r(p1);
-  r += p2;
-  return r;
-}
+xyz operator+(const xyz& p1, const xyzt& p2) { return coordops::Sum(p1, p2); }
 
 xyz operator+(const xyzt& p1, const xyz& p2)
 {
@@ -161,12 +109,7 @@ xyz operator+(const xyzt& p1, const xyz& p2)
   return r;
 }
 
-xyz operator-(const xyz& p1, const xyzt& p2)
-{
-  xyz r(p1);
-  r -= p2;
-  return r;
-}
+xyz operator-(const xyz& p1, const xyzt& p2) { return coordops::Difference(p1, p2); }
 
 xyz operator-(const xyzt& p1, const xyz& p2)
 {
@@ -178,5 +121,5 @@ xyz operator-(const xyzt& p1, const xyz& p2)
 
 long double operator*(const xyz& p1, const xyzt& p2)
 {
-  return p1.GetX() * p2.x + p1.GetY() * p2.y + p1.GetZ() * p2.z;
+  return coordops::Dot(p1, xyz::Components(), p2, xyzt::Components());
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "gdata/CoordOps.h"
 #include "gdata/xyz.h"
 
 namespace xyztns {
@@ -33,10 +34,10 @@ class xyzt {
   xyzt() : x(0), y(0), z(0), dt(0) {}
   xyzt(long double xx, long double yy, long double zz, long double tt)
       : x(xx), y(yy), z(zz), dt(tt) {}
-  xyzt(const xyzt& p) : x(p.x), y(p.y), z(p.z), dt(p.dt) {}
-  ~xyzt() {}
+  xyzt(const xyzt& p) = default;
+  ~xyzt() = default;
 
-  xyzt& operator=(const xyzt& p);
+  xyzt& operator=(const xyzt& p) = default;
 
   xyzt& operator+=(const xyzt& p);
   xyzt& operator-=(const xyzt& p);
@@ -67,6 +68,9 @@ class xyzt {
   friend xyzt lgt2gt(const neut& vec, const flht& tcg);
 
  private:
+  static coordops::Members<xyzt, 4> All() { return {&xyzt::x, &xyzt::y, &xyzt::z, &xyzt::dt}; }
+  static coordops::Members<xyzt, 3> Components() { return {&xyzt::x, &xyzt::y, &xyzt::z}; }
+
   long double x, y, z, dt;
 };
 

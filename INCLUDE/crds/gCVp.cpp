@@ -63,24 +63,6 @@ gCVp::gCVp(std::int32_t id, std::string& pt, xyz& xpos, xyz& sxpos, xyz& xvel, x
 {
 }
 
-gCVp& gCVp::operator=(const gCVp& rc)
-{
-  if (this == &rc) return *this;
-  Id = rc.Id;
-  Pt = rc.Pt;
-  xPos = rc.xPos;
-  sxPos = rc.sxPos;
-  xVel = rc.xVel;
-  sxVel = rc.sxVel;
-  gPos = rc.gPos;
-  sgPos = rc.sgPos;
-  gVel = rc.gVel;
-  sgVel = rc.sgVel;
-  eph = rc.eph;
-  nValsInLine = rc.nValsInLine;
-  return *this;
-}
-
 void gCVp::Parse(const char* line)
 {
   static const char routine[] = "Function:   gCVp::Parse(*)";

@@ -33,7 +33,7 @@ class gCVp {
        neu& sgpos, neu& gvel, neu& sgvel, mjd& ep, std::int32_t nvals);
   // Copies test the ellipsoidal position's range and the epoch.
   gCVp(const gCVp&) = default;
-  gCVp& operator=(const gCVp& rc);
+  gCVp& operator=(const gCVp& rc) = default;
   ~gCVp() = default;
 
   // Fills the record from one line of 28 words; a line that does not fit ends the run.

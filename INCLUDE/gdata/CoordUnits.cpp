@@ -5,9 +5,26 @@
 #include <sstream>
 #include <string>
 
+#include "functions/FixedText.h"
 #include "functions/KotnePretvorbe.h"
 
 namespace coordunits {
+
+void WriteVector(std::ostream& output, long double a, long double b, long double c,
+                 long double unit, int width, int nDec)
+{
+  PutFixed(output, ToText(a, unit), width, nDec);
+  PutFixed(output, ToText(b, unit), width, nDec);
+  PutFixed(output, ToText(c, unit), width, nDec);
+}
+
+void WriteNorthEastUp(std::ostream& output, long double n, long double e, long double u,
+                      long double unit, int widthNE, int nDecNE, int widthU, int nDecU)
+{
+  PutFixed(output, ToText(n, unit), widthNE, nDecNE);
+  PutFixed(output, ToText(e, unit), widthNE, nDecNE);
+  PutFixed(output, ToText(u, unit), widthU, nDecU);
+}
 
 // A packed D.MMSS angle whose seconds (or minutes) would round up to 60 when
 // printed with ndec decimals is carried into the minutes (or degrees) first,

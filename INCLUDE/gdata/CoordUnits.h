@@ -51,6 +51,17 @@ inline std::istream& ReadVector(std::istream& input, long double unit, bool read
   return input;
 }
 
+// Writes the three components of a vector in the text unit `unit`, each in a
+// field of width with nDec decimals (fixed notation).
+void WriteVector(std::ostream& output, long double a, long double b, long double c,
+                 long double unit, int width, int nDec);
+
+// Writes north, east and up in the text unit `unit`: north and east in fields
+// of widthNE with nDecNE decimals, up in one of widthU with nDecU (fixed
+// notation).
+void WriteNorthEastUp(std::ostream& output, long double n, long double e, long double u,
+                      long double unit, int widthNE, int nDecNE, int widthU, int nDecU);
+
 // Writes the time value t (seconds) as seconds times unitT when printTime.
 inline void WriteTime(std::ostream& output, bool printTime, long double t, int width, int nDec,
                       long double unitT)

@@ -46,10 +46,7 @@ flh::flh(const flh& p) : f(p.f), l(p.l), h(p.h), t(p.t)
 flh& flh::operator=(const flh& p)
 {
   if (this != &p) {
-    f = p.f;
-    l = p.l;
-    h = p.h;
-    t = p.t;
+    coordops::Copy(*this, All(), p, All());
     TestPos();
   }
   return *this;
@@ -73,31 +70,19 @@ void flh::Set(long double fi, long double la, long double hh, long double tt)
 
 flh& flh::operator+=(const flh& p)
 {
-  f += p.f;
-  l += p.l;
-  h += p.h;
-  t += p.t;
+  coordops::Add(*this, All(), p, All());
   TestPos();
   return *this;
 }
 
 flh& flh::operator-=(const flh& p)
 {
-  f -= p.f;
-  l -= p.l;
-  h -= p.h;
-  t -= p.t;
+  coordops::Subtract(*this, All(), p, All());
   TestPos();
   return *this;
 }
 
-bool flh::operator==(const flh& p) const
-{
-  if (this == &p) return true;
-  const long double tol = 1e-14;
-  return std::fabs(f - p.f) < tol && std::fabs(l - p.l) < tol && std::fabs(h - p.h) < tol &&
-         std::fabs(t - p.t) < tol;
-}
+bool flh::operator==(const flh& p) const { return coordops::Equal(*this, p, All()); }
 
 bool flh::TestFi() const { return coordunits::LatitudeInRange(f); }
 
@@ -109,21 +94,9 @@ void flh::TestPos() const
   if (!TestLa()) PositionRangeFault(false);
 }
 
-flh operator+(const flh& p1, const flh& p2)
-{
-  flh r;
-  r = p1;
-  r += p2;
-  return r;
-}
+flh operator+(const flh& p1, const flh& p2) { return coordops::Sum(p1, p2); }
 
-flh operator-(const flh& p1, const flh& p2)
-{
-  flh r;
-  r = p1;
-  r -= p2;
-  return r;
-}
+flh operator-(const flh& p1, const flh& p2) { return coordops::Difference(p1, p2); }
 
 std::istream& operator>>(std::istream& input, flh& pos)
 {

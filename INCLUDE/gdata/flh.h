@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "gdata/CoordOps.h"
+
 namespace flhns {
 enum : unsigned { RAD = 0, DEG = 1, GON = 2, DMS = 3, DMSV = 4, SINEX = 5 };
 enum : unsigned { S = 1, MS = 1000, NS = 1000000000 };
@@ -60,6 +62,7 @@ class flh {
   friend void lg2g(const matrix<long double>& S, const flh& tcg, matrix<long double>& Syy);
 
  private:
+  static coordops::Members<flh, 4> All() { return {&flh::f, &flh::l, &flh::h, &flh::t}; }
   bool TestFi() const;
   bool TestLa() const;
   void TestPos() const;

@@ -4,21 +4,7 @@
 #include <iomanip>
 #include <iostream>
 
-#include "functions/FixedText.h"
 #include "gdata/CoordUnits.h"
-
-using coordunits::ToText;
-
-neu& neu::operator=(const neu& p)
-{
-  if (this != &p) {
-    n = p.n;
-    e = p.e;
-    u = p.u;
-    t = p.t;
-  }
-  return *this;
-}
 
 void neu::Set(long double nn, long double ee, long double uu)
 {
@@ -30,62 +16,36 @@ void neu::Set(long double nn, long double ee, long double uu)
 
 neu& neu::operator+=(const neu& p)
 {
-  n += p.n;
-  e += p.e;
-  u += p.u;
-  t += p.t;
+  coordops::Add(*this, All(), p, All());
   return *this;
 }
 
 neu& neu::operator-=(const neu& p)
 {
-  n -= p.n;
-  e -= p.e;
-  u -= p.u;
-  t -= p.t;
+  coordops::Subtract(*this, All(), p, All());
   return *this;
 }
 
 neu& neu::operator/=(long double k)
 {
-  n /= k;
-  e /= k;
-  u /= k;
-  t /= k;
+  coordops::Divide(*this, All(), k);
   return *this;
 }
 
-bool neu::operator==(const neu& p) const
-{
-  if (this == &p) return true;
-  const long double tol = 1e-14;
-  return std::fabs(n - p.n) < tol && std::fabs(e - p.e) < tol && std::fabs(u - p.u) < tol &&
-         std::fabs(t - p.t) < tol;
-}
+bool neu::operator==(const neu& p) const { return coordops::Equal(*this, p, All()); }
 
-neu operator+(const neu& p1, const neu& p2)
-{
-  neu r(p1);
-  r += p2;
-  return r;
-}
+neu operator+(const neu& p1, const neu& p2) { return coordops::Sum(p1, p2); }
 
-neu operator-(const neu& p1, const neu& p2)
-{
-  neu r(p1);
-  r -= p2;
-  return r;
-}
+neu operator-(const neu& p1, const neu& p2) { return coordops::Difference(p1, p2); }
 
 neu operator*(const neu& p1, long double a)
 {
-  return neu(p1.n * a, p1.e * a, p1.u * a, p1.t * a);
+  neu r(p1);
+  coordops::Multiply(r, neu::All(), a);
+  return r;
 }
 
-neu operator*(long double a, const neu& p1)
-{
-  return neu(p1.n * a, p1.e * a, p1.u * a, p1.t * a);
-}
+neu operator*(long double a, const neu& p1) { return p1 * a; }
 
 neu ElementP(const neu& p1, const neu& p2)
 {
@@ -112,9 +72,8 @@ std::ostream& operator<<(std::ostream& output, const neu& pos)
     output << std::setw(14) << std::setprecision(4) << pos.e;
     output << std::setw(14) << std::setprecision(4) << pos.n;
   } else {
-    PutFixed(output, ToText(pos.n, neuns::Unit), neuns::WidthNE, neuns::NDecNE);
-    PutFixed(output, ToText(pos.e, neuns::Unit), neuns::WidthNE, neuns::NDecNE);
-    PutFixed(output, ToText(pos.u, neuns::Unit), neuns::WidthU, neuns::NDecU);
+    coordunits::WriteNorthEastUp(output, pos.n, pos.e, pos.u, neuns::Unit, neuns::WidthNE,
+                                 neuns::NDecNE, neuns::WidthU, neuns::NDecU);
   }
   coordunits::WriteTime(output, neuns::PrintTime, pos.t, neuns::WidthT, neuns::NDecT, neuns::UnitT);
   return output;

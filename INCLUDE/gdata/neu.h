@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "gdata/CoordOps.h"
+
 namespace neuns {
 enum : unsigned { MM = 1000, CM = 100, M = 1 };
 enum : unsigned { S = 1, MS = 1000, NS = 1000000000 };
@@ -32,10 +34,10 @@ class neu {
   neu(long double nn, long double ee, long double uu) : n(nn), e(ee), u(uu), t(0) {}
   neu(long double nn, long double ee, long double uu, long double tt)
       : n(nn), e(ee), u(uu), t(tt) {}
-  neu(const neu& p) : n(p.n), e(p.e), u(p.u), t(p.t) {}
-  ~neu() {}
+  neu(const neu& p) = default;
+  ~neu() = default;
 
-  neu& operator=(const neu& p);
+  neu& operator=(const neu& p) = default;
 
   void Set(long double nn, long double ee, long double uu);
   long double GetN() const { return n; }
@@ -59,5 +61,7 @@ class neu {
   friend xyz lg2g(const neu& vec, const flh& tcg);
 
  private:
+  static coordops::Members<neu, 4> All() { return {&neu::n, &neu::e, &neu::u, &neu::t}; }
+
   long double n, e, u, t;
 };

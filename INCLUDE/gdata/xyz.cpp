@@ -1,24 +1,10 @@
 #include "gdata/xyz.h"
 
-#include "functions/FixedText.h"
 #include "gdata/CoordUnits.h"
 
 #include <cmath>
 #include <iomanip>
 #include <iostream>
-
-using coordunits::ToText;
-
-xyz& xyz::operator=(const xyz& p)
-{
-  if (this != &p) {
-    x = p.x;
-    y = p.y;
-    z = p.z;
-    t = p.t;
-  }
-  return *this;
-}
 
 void xyz::Set(long double xx, long double yy, long double zz)
 {
@@ -65,75 +51,46 @@ xyz xyz::RotateZ(long double a) const
 
 xyz& xyz::operator+=(const xyz& p)
 {
-  x += p.x;
-  y += p.y;
-  z += p.z;
-  t += p.t;
+  coordops::Add(*this, All(), p, All());
   return *this;
 }
 
 xyz& xyz::operator-=(const xyz& p)
 {
-  x -= p.x;
-  y -= p.y;
-  z -= p.z;
-  t -= p.t;
+  coordops::Subtract(*this, All(), p, All());
   return *this;
 }
 
 xyz& xyz::operator*=(long double k)
 {
-  x *= k;
-  y *= k;
-  z *= k;
-  t *= k;
+  coordops::Multiply(*this, All(), k);
   return *this;
 }
 
 xyz& xyz::operator/=(long double k)
 {
-  x /= k;
-  y /= k;
-  z /= k;
-  t /= k;
+  coordops::Divide(*this, All(), k);
   return *this;
 }
 
-bool xyz::operator==(const xyz& p) const
-{
-  if (this == &p) return true;
-  const long double tol = 1e-14;
-  return std::fabs(x - p.x) < tol && std::fabs(y - p.y) < tol && std::fabs(z - p.z) < tol &&
-         std::fabs(t - p.t) < tol;
-}
+bool xyz::operator==(const xyz& p) const { return coordops::Equal(*this, p, All()); }
 
-xyz operator+(const xyz& p1, const xyz& p2)
-{
-  xyz r(p1);
-  r += p2;
-  return r;
-}
+xyz operator+(const xyz& p1, const xyz& p2) { return coordops::Sum(p1, p2); }
 
-xyz operator-(const xyz& p1, const xyz& p2)
-{
-  xyz r(p1);
-  r -= p2;
-  return r;
-}
+xyz operator-(const xyz& p1, const xyz& p2) { return coordops::Difference(p1, p2); }
 
 xyz operator*(const xyz& p1, long double a)
 {
-  return xyz(p1.x * a, p1.y * a, p1.z * a, p1.t * a);
+  xyz r(p1);
+  r *= a;
+  return r;
 }
 
-xyz operator*(long double a, const xyz& p1)
-{
-  return xyz(p1.x * a, p1.y * a, p1.z * a, p1.t * a);
-}
+xyz operator*(long double a, const xyz& p1) { return p1 * a; }
 
 long double operator*(const xyz& p1, const xyz& p2)
 {
-  return p1.x * p2.x + p1.y * p2.y + p1.z * p2.z;
+  return coordops::Dot(p1, xyz::Components(), p2, xyz::Components());
 }
 
 xyz CrossP(const xyz& p1, const xyz& p2)
@@ -160,9 +117,7 @@ std::istream& operator>>(std::istream& input, xyz& pos)
 std::ostream& operator<<(std::ostream& output, const xyz& pos)
 {
   output << std::fixed;
-  PutFixed(output, ToText(pos.x, xyzns::Unit), xyzns::Width, xyzns::NDec);
-  PutFixed(output, ToText(pos.y, xyzns::Unit), xyzns::Width, xyzns::NDec);
-  PutFixed(output, ToText(pos.z, xyzns::Unit), xyzns::Width, xyzns::NDec);
+  coordunits::WriteVector(output, pos.x, pos.y, pos.z, xyzns::Unit, xyzns::Width, xyzns::NDec);
   coordunits::WriteTime(output, xyzns::PrintTime, pos.t, xyzns::WidthT, xyzns::NDecT, xyzns::UnitT);
   return output;
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "gdata/CoordOps.h"
+
 namespace xyzns {
 enum : unsigned { MM = 1000, CM = 100, M = 1 };
 enum : unsigned { S = 1, MS = 1000, MCS = 1000000, NS = 1000000000 };
@@ -32,10 +34,10 @@ class xyz {
   xyz(long double xx, long double yy, long double zz) : x(xx), y(yy), z(zz), t(0) {}
   xyz(long double xx, long double yy, long double zz, long double tt)
       : x(xx), y(yy), z(zz), t(tt) {}
-  xyz(const xyz& p) : x(p.x), y(p.y), z(p.z), t(p.t) {}
-  ~xyz() {}
+  xyz(const xyz& p) = default;
+  ~xyz() = default;
 
-  xyz& operator=(const xyz& p);
+  xyz& operator=(const xyz& p) = default;
   // With an epoch-tagged vector: x, y and z only, its dt and our t untouched.
   xyz& operator=(const xyzt& p);
   xyz& operator+=(const xyzt& p);
@@ -66,6 +68,7 @@ class xyz {
   friend xyz operator*(const xyz& p1, long double a);
   friend xyz operator*(long double a, const xyz& p1);
   friend long double operator*(const xyz& p1, const xyz& p2);
+  friend long double operator*(const xyz& p1, const xyzt& p2);
   friend xyz CrossP(const xyz& p1, const xyz& p2);
   friend xyz ElementP(const xyz& p1, const xyz& p2);
   friend xyz sqrt(const xyz& p1);
@@ -75,5 +78,8 @@ class xyz {
   friend flh xyz2flh(const xyz& ecef, const elipsoid& elps);
 
  private:
+  static coordops::Members<xyz, 4> All() { return {&xyz::x, &xyz::y, &xyz::z, &xyz::t}; }
+  static coordops::Members<xyz, 3> Components() { return {&xyz::x, &xyz::y, &xyz::z}; }
+
   long double x, y, z, t;
 };
