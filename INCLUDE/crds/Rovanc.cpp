@@ -11,6 +11,7 @@
 #include "functions/FiniteScan.h"
 #include "functions/FixedText.h"
 #include "functions/cstringf.h"
+#include "gdata/CoordUnits.h"
 #include "pgminc/ProgramError.h"
 
 Rovanc::Rovanc()
@@ -32,15 +33,16 @@ Rovanc::Rovanc(std::string& pt, mjd& ep, std::int32_t neph, std::int32_t nobs,
 {
 }
 
-void Rovanc::Parse(const char* line) { Scan(line, false); }
+void Rovanc::Parse(const char* line) { Scan(line, false, cwords(line)); }
 
-void Rovanc::ParseOld(const char* line) { Scan(line, true); }
+void Rovanc::ParseOld(const char* line) { Scan(line, true, cwords(line)); }
 
-void Rovanc::Scan(const char* line, bool old)
+void Rovanc::ParseCounted(const char* line, long words) { Scan(line, words != nValsInLine, words); }
+
+void Rovanc::Scan(const char* line, bool old, long nw)
 {
   const char* const fun = old ? "Function:   Rovanc::ParseOld(*)" : "Function:   Rovanc::Parse(*)";
   const std::int32_t nvals = old ? nValsInLineOld : nValsInLine;
-  long nw = cwords(line);
   if (nw != nvals) {
     std::string msg = std::string(old ? "PROBLEM DECODING (OLD) PPP DATA IN LINE: "
                                       : "PROBLEM DECODING PPP DATA IN LINE: ") +
@@ -54,21 +56,27 @@ void Rovanc::Scan(const char* line, bool old)
   long double sec = 0, x = 0, y = 0, z = 0, s0 = 0, gt = 0;
   long double q[6] = {0, 0, 0, 0, 0, 0};
   long n[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};  // nEph nObs nObsG nObsR nObsE nOut nOutG nOutR nOutE
-  std::string name(std::strlen(line) + 1, '\0');
+  // The name is kept whole: room for the whole line, on the stack for the usual lengths.
+  const std::size_t room = std::strlen(line) + 1;
+  char small[512];
+  std::string large;
+  if (room > sizeof small) large.assign(room, '\0');
+  char* const name = room > sizeof small ? large.data() : small;
+  name[0] = '\0';
   int nr;
   if (old)
     nr = FastScan(line,
                      " %lu %Lf  %ld  %ld %ld %ld  %ld %ld %ld  %Lf %Lf  %Lf %Lf %Lf   %Lf %Lf %Lf "
                      "%Lf %Lf %Lf %s",
                      &day, &sec, &n[0], &n[1], &n[2], &n[3], &n[5], &n[6], &n[7], &s0, &gt, &x,
-                     &y, &z, &q[0], &q[1], &q[2], &q[3], &q[4], &q[5], name.data());
+                     &y, &z, &q[0], &q[1], &q[2], &q[3], &q[4], &q[5], name);
   else
     nr = FastScan(line,
                      " %lu %Lf  %ld  %ld %ld %ld  %ld %ld %ld %ld %ld  %Lf %Lf  %Lf %Lf %Lf   %Lf "
                      "%Lf %Lf %Lf %Lf %Lf %s",
                      &day, &sec, &n[0], &n[1], &n[2], &n[3], &n[4], &n[5], &n[6], &n[7], &n[8],
                      &s0, &gt, &x, &y, &z, &q[0], &q[1], &q[2], &q[3], &q[4], &q[5],
-                     name.data());
+                     name);
   if (nr < 0) nr = 0;
   if (old)
     nr = CutAtNonFinite(nr, day, sec, n[0], n[1], n[2], n[3], n[5], n[6], n[7], s0, gt, x, y, z,
@@ -100,32 +108,38 @@ void Rovanc::Scan(const char* line, bool old)
   Q23 = q[5];
   eph.Set(crdscan::Day(day), sec);
   Pos.Set(x, y, z);
-  Pt = name.c_str();
+  Pt = name;
 }
 
-std::ostream& operator<<(std::ostream& out, Rovanc& rc)
+void PutRecord(FieldLine& f, const Rovanc& rc)
 {
-  crdscan::WriteEpoch(out, rc.eph);
+  // The epoch as the mjd writer writes it (day width 6, second of day width 8
+  // with 1 decimal), the counts and quality, the position as the xyz writer
+  // writes it in metres (width 16, 4 decimals), the cofactors and the name.
+  mjdns::NDecSecond = 1;
+  mjdns::PrintFormat = mjdns::MJDSEC;
+  std::uint32_t day;
+  long double second;
+  PrintedDaySecond(rc.eph, 1, day, second);
+  f.Int(day, 6);
+  f.Fixed(second, 8, 1);
   const std::int32_t counts[9] = {rc.nEph, rc.nObs,  rc.nObsG, rc.nObsR, rc.nObsE,
                                   rc.nOut, rc.nOutG, rc.nOutR, rc.nOutE};
   const int widths[9] = {9, 9, 7, 7, 7, 9, 7, 7, 7};
-  {
-    FieldLine f(out);  // the fields are written at once, as the inserters write them
-    for (int k = 0; k < 9; ++k) {
-      f.Char(' ');
-      f.Int(counts[k], widths[k]);
-    }
+  for (int k = 0; k < 9; ++k) {
     f.Char(' ');
-    f.Fixed(rc.std0, 9, 6);
-    f.Char(' ');
-    f.Fixed(rc.gTest, 9, 4);
-    f.Flush();
+    f.Int(counts[k], widths[k]);
   }
+  f.Char(' ');
+  f.Fixed(rc.std0, 9, 6);
+  f.Char(' ');
+  f.Fixed(rc.gTest, 9, 4);
   xyzns::Width = 16;
   xyzns::NDec = 4;
   xyzns::PrintTime = false;
-  out << rc.Pos;
-  FieldLine f(out);
+  f.Fixed(coordunits::ToText(rc.Pos.GetX(), xyzns::Unit), 16, 4);
+  f.Fixed(coordunits::ToText(rc.Pos.GetY(), xyzns::Unit), 16, 4);
+  f.Fixed(coordunits::ToText(rc.Pos.GetZ(), xyzns::Unit), 16, 4);
   const long double* const q[6] = {&rc.Q11, &rc.Q22, &rc.Q33, &rc.Q12, &rc.Q13, &rc.Q23};
   for (const long double* v : q) {
     f.Char(' ');
@@ -134,6 +148,13 @@ std::ostream& operator<<(std::ostream& out, Rovanc& rc)
   f.Text("   ");
   f.Text(rc.Pt);
   f.End();
+}
+
+std::ostream& operator<<(std::ostream& out, Rovanc& rc)
+{
+  out << std::fixed;  // as the mjd and xyz writers set it
+  FieldLine f(out);   // the fields are written at once, as the inserters write them
+  PutRecord(f, rc);
   f.Flush();
   return out;
 }

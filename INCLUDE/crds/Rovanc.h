@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "functions/FixedText.h"
 #include "gdata/TimeClasses.h"
 #include "gdata/xyz.h"
 
@@ -39,6 +40,13 @@ class Rovanc {
   // without the Galileo counts).
   void Parse(const char* line);
   void ParseOld(const char* line);
+  // The same for a line whose words the caller has counted (`words`): the
+  // current layout when they are 23, else the older one.
+  void ParseCounted(const char* line, long words);
+
+  // The word counts of the two layouts (nValsInLine, nValsInLineOld).
+  static constexpr std::int32_t kValsInLine = 23;
+  static constexpr std::int32_t kValsInLineOld = 21;
 
   std::int32_t GetNValsInLine() const { return nValsInLine; }
   std::int32_t GetNValsInLineOld() const { return nValsInLineOld; }
@@ -68,5 +76,8 @@ class Rovanc {
   friend std::istream& operator>>(std::istream& inp, Rovanc& rc);
 
  private:
-  void Scan(const char* line, bool old);
+  void Scan(const char* line, bool old, long nw);
 };
+
+// One record line, as operator<< writes it, added to a composed line.
+void PutRecord(FieldLine& f, const Rovanc& rc);

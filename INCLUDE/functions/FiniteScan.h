@@ -27,6 +27,8 @@ template <class F>
 void EachField(std::string& s, F&& f) { f(s); }
 template <class F>
 void EachField(std::vector<char>& s, F&& f) { f(s); }
+template <class F>
+void EachField(char* const& s, F&& f) { f(s); }
 template <class T, std::size_t N, class F>
 void EachField(T (&a)[N], F&& f)
 {
@@ -53,6 +55,8 @@ void Clear(T& v)
 {
   if constexpr (std::is_arithmetic_v<T>)
     v = 0;
+  else if constexpr (std::is_pointer_v<T>)
+    v[0] = '\0';
   else if (!v.empty())
     v[0] = '\0';
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iomanip>
+#include <string_view>
 
 namespace {
 
@@ -230,8 +231,10 @@ FieldLine::FieldLine(std::ostream& o) : out(o) {
   fast = (fl & ~std::ios_base::adjustfield) == usual &&
          (adjust == std::ios_base::right || adjust == std::ios_base::fmtflags{}) &&
          out.fill() == ' ';
-  row.reserve(384);
+  row.resize(1024);
 }
+
+void FieldLine::Grow(std::size_t n) { row.resize(2 * (len + n)); }
 
 template <class F>
 void FieldLine::Side(F put) {
@@ -243,30 +246,23 @@ void FieldLine::Side(F put) {
   }
   side->str("");
   put();
-  row.append(side->str());
+  const std::string t = side->str();
+  Room(t.size());
+  std::memcpy(row.data() + len, t.data(), t.size());
+  len += t.size();
   precision = static_cast<int>(side->precision());
 }
 
-void FieldLine::Pad(int w, int n) {
-  if (n < w) row.append(static_cast<std::size_t>(w - n), ' ');
+void FieldLine::SideChar(char c) {
+  Side([&] { *side << c; });
 }
 
-void FieldLine::Text(const std::string& t, int w) {
-  if (!fast) return Side([&] { *side << std::setw(w) << t; });
-  Pad(w, static_cast<int>(t.size()));
-  row.append(t);
-}
-
-void FieldLine::Text(const char* t, int w) {
-  if (!fast) return Side([&] { *side << std::setw(w) << t; });
-  const std::size_t n = std::strlen(t);
-  Pad(w, static_cast<int>(n));
-  row.append(t, n);
-}
-
-void FieldLine::Char(char c) {
-  if (!fast) return Side([&] { *side << c; });
-  row.push_back(c);
+void FieldLine::Text(const char* t, std::size_t n, int w) {
+  if (!fast) return Side([&] { *side << std::setw(w) << std::string_view(t, n); });
+  Pad(w, n);
+  Room(n);
+  std::memcpy(row.data() + len, t, n);
+  len += n;
 }
 
 void FieldLine::Int(long v, int w) {
@@ -274,22 +270,28 @@ void FieldLine::Int(long v, int w) {
   char text[24];
   char* end = text + sizeof text;
   const char* d = IntDigits(v, end);
-  Pad(w, static_cast<int>(end - d));
-  row.append(d, static_cast<std::size_t>(end - d));
+  const std::size_t n = static_cast<std::size_t>(end - d);
+  Pad(w, n);
+  Room(n);
+  std::memcpy(row.data() + len, d, n);
+  len += n;
 }
 
 void FieldLine::Fixed(long double v, int w, int p) {
   char num[64];
   const int n = fast ? FixedDigits(v, p, num) : -1;
   if (n < 0) return Side([&] { *side << std::setw(w) << std::setprecision(p) << v; });
-  Pad(w, n);
-  row.append(num, static_cast<std::size_t>(n));
+  Pad(w, static_cast<std::size_t>(n));
+  Room(static_cast<std::size_t>(n));
+  std::memcpy(row.data() + len, num, static_cast<std::size_t>(n));
+  len += static_cast<std::size_t>(n);
   precision = p;
   if (side) side->precision(p);
 }
 
-void FieldLine::Flush() {
-  Put(out, row.data(), static_cast<std::streamsize>(row.size()));
-  row.clear();
+void FieldLine::Flush(std::size_t pending) {
+  if (len < pending) return;
+  if (len > 0) Put(out, row.data(), static_cast<std::streamsize>(len));
+  len = 0;
   if (precision >= 0) out.precision(precision);
 }

@@ -12,6 +12,8 @@
 // to be the classic one; no program of the suite imbues another.
 #pragma once
 
+#include <cstddef>
+#include <cstring>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -37,22 +39,42 @@ void PutInt(std::ostream& out, long v, int w);
 class FieldLine {
  public:
   explicit FieldLine(std::ostream& out);
-  void Text(const std::string& t, int w = 0);
-  void Text(const char* t, int w = 0);
-  void Char(char c);
+  void Text(const std::string& t, int w = 0) { Text(t.data(), t.size(), w); }
+  void Text(const char* t, int w = 0) { Text(t, std::strlen(t), w); }
+  void Char(char c) {
+    if (!fast) return SideChar(c);
+    Room(1);
+    row[len++] = c;
+  }
   void Int(long v, int w);
   void Fixed(long double v, int w, int p);
   void End() { Char('\n'); }
-  void Flush();
+  // Writes the composed text; with `pending` bytes or more only (0: always).
+  void Flush(std::size_t pending = 0);
 
  private:
-  void Pad(int w, int n);
+  void Text(const char* t, std::size_t n, int w);
+  void SideChar(char c);
+  // Room for n more characters.
+  void Room(std::size_t n) {
+    if (len + n > row.size()) Grow(n);
+  }
+  void Grow(std::size_t n);
+  void Pad(int w, std::size_t n) {
+    if (n < static_cast<std::size_t>(w) && w > 0) {
+      const std::size_t k = static_cast<std::size_t>(w) - n;
+      Room(k);
+      std::memset(row.data() + len, ' ', k);
+      len += k;
+    }
+  }
   template <class F>
   void Side(F put);
 
   std::ostream& out;
   std::unique_ptr<std::ostringstream> side;  // made when first needed
-  std::string row;
+  std::string row;                           // row[0, len) is composed
+  std::size_t len = 0;
   bool fast;
   int precision = -1;
 };

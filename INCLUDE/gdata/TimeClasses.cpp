@@ -602,17 +602,24 @@ std::ostream& operator<<(std::ostream& out, const GPSws& t)
   return out;
 }
 
+void PrintedDaySecond(const mjd& t, int n, std::uint32_t& day, long double& second)
+{
+  day = t.GetMJDay();
+  second = t.GetSecond();
+  if (RoundsUpTo(second, n, tcns::SECDAY)) {
+    ++day;
+    second = 0;
+  }
+}
+
 std::ostream& operator<<(std::ostream& out, const mjd& t)
 {
   const int n = mjdns::NDecSecond;
   std::uint32_t day = t.GetMJDay();
   switch (mjdns::PrintFormat) {
     case mjdns::MJDSEC: {
-      long double s = t.GetSecond();
-      if (RoundsUpTo(s, n, tcns::SECDAY)) {
-        ++day;
-        s = 0;
-      }
+      long double s;
+      PrintedDaySecond(t, n, day, s);
       out << std::fixed;
       PutInt(out, day, 6);
       PutFixed(out, s, n + 7, n);

@@ -168,4 +168,7 @@ std::istream& operator>>(std::istream& in, mjd& t);
 std::istream& operator>>(std::istream& in, ymdhms& t);
 std::ostream& operator<<(std::ostream& out, const GPSws& t);
 std::ostream& operator<<(std::ostream& out, const mjd& t);
+// The day and second of day that the MJDSEC form prints with n decimals: a
+// second that rounds to a whole day is 0 of the next day.
+void PrintedDaySecond(const mjd& t, int n, std::uint32_t& day, long double& second);
 std::ostream& operator<<(std::ostream& out, const ymdhms& t);

@@ -33,6 +33,14 @@ class myList {
   long NCol() const { return c; }
 
   void PushBack(IT val);
+  // Appends a default element, as PushBack(IT()) does, and returns it;
+  // nullptr (after PushBack's warning) when the list takes no element.
+  IT* EmplaceBack();
+  // Storage for n elements at least, allocated now (true), so that appending
+  // up to n elements moves none; false when that storage cannot be had, and
+  // the list grows as it would without the call.
+  bool Reserve(long n);
+  long Capacity() const { return capacity; }
   void PushFront(IT val) { PushAt(std::move(val), 0); }
   void PushAt(IT val, long ix);
   void Remove(long ix);
@@ -112,7 +120,13 @@ class myList {
   bool IsTwoDimensional() const { return r >= 2 && c >= 2; }
   // Room for at least `need` elements; the storage grows geometrically so that appending
   // one element at a time costs amortised constant time.
-  void Reserve(long need);
+  void Grow(long need);
+  // Moves the elements into fresh storage for `room` elements.
+  void MoveTo(IT* fresh, long room);
+  // Where the next element of PushBack goes; nullptr when the list takes none.
+  IT* Slot();
+  // Counts the element constructed at Slot().
+  void Added();
   void ShrinkByOne();
   // Destroys the elements, last to first, and frees the storage.
   void Release();
@@ -155,7 +169,16 @@ void myList<IT>::Resize(long newRows, long newCols) {
 }
 
 template <class IT>
-void myList<IT>::Reserve(long need) {
+void myList<IT>::MoveTo(IT* fresh, long room) {
+  const long n = static_cast<long>(r) * c;
+  for (long i = 0; i < n; ++i) new (fresh + i) IT(std::move(v[i]));
+  Release();
+  v = fresh;
+  capacity = static_cast<std::int32_t>(room);
+}
+
+template <class IT>
+void myList<IT>::Grow(long need) {
   if (need <= capacity) return;
   if (need >= INT32_MAX)
     ProgramError("Function:   myList::PushBack(IT)", "List too long for its index", false);
@@ -163,12 +186,18 @@ void myList<IT>::Reserve(long need) {
   if (grown < need) grown = need;
   if (grown < 8) grown = 8;
   if (grown > INT32_MAX - 1) grown = INT32_MAX - 1;
-  IT* fresh = Allocate(static_cast<long>(grown), "Function:   myList::PushBack(IT)");
-  const long n = static_cast<long>(r) * c;
-  for (long i = 0; i < n; ++i) new (fresh + i) IT(std::move(v[i]));
-  Release();
-  v = fresh;
-  capacity = static_cast<std::int32_t>(grown);
+  MoveTo(Allocate(static_cast<long>(grown), "Function:   myList::PushBack(IT)"),
+         static_cast<long>(grown));
+}
+
+template <class IT>
+bool myList<IT>::Reserve(long n) {
+  if (n <= capacity) return true;
+  if (n >= INT32_MAX) return false;
+  void* p = ::operator new(static_cast<size_t>(n) * sizeof(IT), std::nothrow);
+  if (p == nullptr) return false;
+  MoveTo(static_cast<IT*>(p), n);
+  return true;
 }
 
 template <class IT>
@@ -181,24 +210,45 @@ void myList<IT>::ShrinkByOne() {
 }
 
 template <class IT>
-void myList<IT>::PushBack(IT val) {
+IT* myList<IT>::Slot() {
   if (IsTwoDimensional()) {
     ProgramWarning("Function:   myList::PushBack(IT)", "PushBack function works for 1-D lists!");
-    return;
+    return nullptr;
   }
   // An empty list becomes a single element; a column grows down, a row along the row.
   // A list with one dimension 0 and the other 2 or more keeps counting no element.
   const bool empty = r == 0 && c == 0;
-  if (!empty && c != 1 && r != 1) return;
+  if (!empty && c != 1 && r != 1) return nullptr;
   const long n = static_cast<long>(r) * c;
-  Reserve(n + 1);
-  new (v + n) IT(std::move(val));
-  if (empty)
+  Grow(n + 1);
+  return v + n;
+}
+
+template <class IT>
+void myList<IT>::Added() {
+  if (r == 0 && c == 0)
     r = c = 1;
   else if (c == 1)
     ++r;
   else
     ++c;
+}
+
+template <class IT>
+void myList<IT>::PushBack(IT val) {
+  IT* slot = Slot();
+  if (slot == nullptr) return;
+  new (slot) IT(std::move(val));
+  Added();
+}
+
+template <class IT>
+IT* myList<IT>::EmplaceBack() {
+  IT* slot = Slot();
+  if (slot == nullptr) return nullptr;
+  new (slot) IT();
+  Added();
+  return slot;
 }
 
 template <class IT>
