@@ -64,15 +64,6 @@ void Put(std::ostream& out, const char* text, std::streamsize n) {
   out.write(text, n);
 }
 
-// The eight decimal digits of v < 10^8, leading zeros included.
-inline void Eight(std::uint32_t v, char* out) {
-  const std::uint32_t a = v / 10000, b = v % 10000;
-  std::memcpy(out, kPairs + 2 * (a / 100), 2);
-  std::memcpy(out + 2, kPairs + 2 * (a % 100), 2);
-  std::memcpy(out + 4, kPairs + 2 * (b / 100), 2);
-  std::memcpy(out + 6, kPairs + 2 * (b % 100), 2);
-}
-
 // Decimal text of v (a leading '-' when negative), written backwards so that it
 // ends just before end; returns where it starts.
 char* IntDigits(long v, char* end) {
@@ -122,34 +113,49 @@ int FixedDigits(long double v, int p, char* buf) {
     }
   }
 
-  // Digits: below 10^16 as two blocks of eight made with independent 32-bit
-  // steps; larger values (rare in the files) one digit at a time.
+  // The digits of q without leading zeros: below 2^64 two at a time from the
+  // end; larger values (rare in the files) through U128Digits.
   char digits[48];
-  int nd;  // number of digits in `digits`, leading zeros included
-  if (q < static_cast<u128>(10000000000000000ULL)) {
-    const std::uint64_t v = static_cast<std::uint64_t>(q);
-    Eight(static_cast<std::uint32_t>(v / 100000000u), digits);
-    Eight(static_cast<std::uint32_t>(v % 100000000u), digits + 8);
-    nd = 16;
+  const char* d;
+  int nd;
+  if ((q >> 64) == 0) {
+    char* const end = digits + sizeof digits;
+    char* e = end;
+    std::uint64_t u = static_cast<std::uint64_t>(q);
+    while (u >= 100) {
+      const std::uint64_t r = u % 100;
+      u /= 100;
+      e -= 2;
+      std::memcpy(e, kPairs + 2 * r, 2);
+    }
+    if (u >= 10) {
+      e -= 2;
+      std::memcpy(e, kPairs + 2 * u, 2);
+    } else {
+      *--e = static_cast<char>('0' + u);
+    }
+    d = e;
+    nd = static_cast<int>(end - e);
   } else {
     nd = U128Digits(q, digits);
+    d = digits;
   }
-  int lead = 0;  // leading zeros that are not needed: keep p decimals and one integer digit
-  while (lead < nd - p - 1 && digits[lead] == '0') ++lead;
   int len = 0;
   if (negative) buf[len++] = '-';
-  if (nd - lead <= p) {  // fewer digits than decimals (only after U128Digits)
+  if (nd <= p) {  // no integer digit: "0." and the decimals, leading zeros first
     buf[len++] = '0';
-    if (p > 0) buf[len++] = '.';
-    for (int k = nd - lead; k < p; ++k) buf[len++] = '0';
-    for (int k = lead; k < nd; ++k) buf[len++] = digits[k];
-    return len;
+    buf[len++] = '.';
+    for (int k = nd; k < p; ++k) buf[len++] = '0';
+    std::memcpy(buf + len, d, static_cast<std::size_t>(nd));
+    return len + nd;
   }
-  const int ni = nd - lead - p;
-  for (int k = 0; k < ni; ++k) buf[len++] = digits[lead + k];
+  const int ni = nd - p;
+  std::memcpy(buf + len, d, static_cast<std::size_t>(ni));
+  len += ni;
   if (p > 0) {
     buf[len++] = '.';
-    for (int k = 0; k < p; ++k) buf[len++] = digits[nd - p + k];
+    std::memcpy(buf + len, d + ni, static_cast<std::size_t>(p));
+    len += p;
   }
   return len;
 }

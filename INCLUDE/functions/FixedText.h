@@ -61,10 +61,15 @@ class FieldLine {
   }
   void Grow(std::size_t n);
   void Pad(int w, std::size_t n) {
-    if (n < static_cast<std::size_t>(w) && w > 0) {
+    if (w > 0 && n < static_cast<std::size_t>(w)) {
       const std::size_t k = static_cast<std::size_t>(w) - n;
-      Room(k);
-      std::memset(row.data() + len, ' ', k);
+      Room(k + 32);
+      // Blanks in one fixed-size store for the usual short pads.
+      static constexpr char blanks[33] = "                                ";
+      if (k <= 32)
+        std::memcpy(row.data() + len, blanks, 32);
+      else
+        std::memset(row.data() + len, ' ', k);
       len += k;
     }
   }

@@ -114,15 +114,37 @@ void tpModel::SetTransMatrix()
   te = tp.eph;
 }
 
+tpModel::EpochTerms tpModel::AtEpoch(long double ti) const
+{
+  const long double dt = ti - te;
+  const matrix<long double> rot = R + dt * dR;
+  const matrix<long double> tr = T + dt * dT;
+  EpochTerms e;
+  for (int i = 0; i < 3; ++i) {
+    for (int k = 0; k < 3; ++k) e.rot[i][k] = rot(i, k);
+    e.tr[i] = tr(i);
+  }
+  e.scale = D + dD * dt;
+  return e;
+}
+
+xyz tpModel::TransPosition(const xyz& pi, const EpochTerms& e)
+{
+  const long double X[3] = {pi.GetX(), pi.GetY(), pi.GetZ()};
+  long double out[3];
+  for (int i = 0; i < 3; ++i) {
+    long double rot = 0;
+    for (int k = 0; k < 3; ++k) rot += e.rot[i][k] * X[k];
+    const long double sc = X[i] * e.scale;
+    out[i] = ((X[i] + e.tr[i]) + sc) + rot;
+  }
+  return xyz(out[0], out[1], out[2]);
+}
+
 xyz tpModel::TransPosition(const xyz& pi, long double ti) const
 {
-  long double dt = ti - te;
-  const matrix<long double> Xi = Column(pi, T);
-  matrix<long double> rot = (R + dt * dR) * Xi;
-  matrix<long double> sc = (D + dD * dt) * Xi;
-  matrix<long double> tr = T + dt * dT;
-  matrix<long double> Xe = ((Xi + tr) + sc) + rot;
-  return xyz(Xe(0), Xe(1), Xe(2));
+  (void)Column(pi, T);  // before SetTransMatrix: the fault of an unset matrix
+  return TransPosition(pi, AtEpoch(ti));
 }
 
 xyz tpModel::TransVelocity(const xyz& vi, const xyz& pi) const

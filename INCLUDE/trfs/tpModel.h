@@ -48,8 +48,21 @@ class tpModel {
   // Builds translations, scale and rotation terms of the chosen set.
   void SetTransMatrix();
 
+  // The terms of the chosen set at one epoch ti (decimal year), dt = ti - te:
+  // rotation R + dt dR, scale D + dD dt and translation T + dt dT, each as
+  // the matrix arithmetic forms it.  Records that share an epoch share them.
+  struct EpochTerms {
+    long double rot[3][3];
+    long double scale;
+    long double tr[3];
+  };
+  EpochTerms AtEpoch(long double ti) const;
+
   // Position pi (m) at the epoch ti (decimal year), in the final frame.
   xyz TransPosition(const xyz& pi, long double ti) const;
+  // The same with the terms of its epoch: ((X + tr) + scale X) + rot X,
+  // summed in this order, rot X accumulated from 0 over the columns.
+  static xyz TransPosition(const xyz& pi, const EpochTerms& e);
   // Velocity vi (m per year) of the position pi, in the final frame.
   xyz TransVelocity(const xyz& vi, const xyz& pi) const;
 

@@ -1,6 +1,7 @@
 // The fast fixed-point text must be byte for byte the stream's own.
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <iomanip>
 #include <limits>
@@ -103,6 +104,54 @@ TEST(FixedText, RandomValuesMatchTheStream) {
         if (rng() & 1) v = -v;
     }
     Compare(v, static_cast<int>(rng() % 24), static_cast<int>(rng() % 20));
+  }
+}
+
+// The digits alone, against the C library's own fixed conversion (the one the
+// stream's inserter calls), over two million values: random bit patterns at
+// the magnitudes of coordinates, sigmas and epochs, exact ties at the last
+// printed decimal (odd multiples of 2^-(p+1)), and values one unit of the last
+// place either side of a tie below a carry (59.95, 86399.95, 9.9995, ...).
+TEST(FixedText, DigitsMatchTheCLibraryOverMillions) {
+  std::mt19937_64 rng(16);
+  char got[80], want[96];
+  auto check = [&](long double v, int p) {
+    const int n = FixedDigits(v, p, got);
+    ASSERT_GT(n, 0) << std::scientific << std::setprecision(21) << v << " p " << p;
+    std::snprintf(want, sizeof want, "%.*Lf", p, v);
+    ASSERT_EQ(std::string(got, static_cast<std::size_t>(n)), std::string(want))
+        << std::scientific << std::setprecision(21) << v << " p " << p;
+  };
+  const long double carries[] = {60, 86400, 10, 1, 100000, 4194424, 1e15L};
+  for (int k = 0; k < 2000000; ++k) {
+    const int p = static_cast<int>(rng() % 16);
+    long double v;
+    switch (k % 4) {
+      case 0: {  // any mantissa, 2^-40 to 2^50
+        unsigned char raw[sizeof(long double)] = {};
+        const std::uint64_t m = rng() | (1ULL << 63);
+        std::memcpy(raw, &m, 8);
+        const unsigned se = static_cast<unsigned>(16383 - 40 + rng() % 90) | ((rng() & 1) << 15);
+        raw[8] = static_cast<unsigned char>(se & 0xff);
+        raw[9] = static_cast<unsigned char>(se >> 8);
+        std::memcpy(&v, raw, sizeof raw);
+        break;
+      }
+      case 1:  // a tie: an odd multiple of 2^-(p+1), up to about 2^40
+        v = std::ldexp(static_cast<long double>((rng() >> (24 - p)) | 1), -(p + 1));
+        break;
+      case 2: {  // one unit of the last place beside a tie below a carry
+        const long double tie = carries[rng() % 7] - 0.5L * std::pow(10.0L, -p);
+        v = std::nextafter(tie, (rng() & 1) ? 1e30L : -1e30L);
+        if (rng() & 1) v = tie;
+        break;
+      }
+      default:  // decimal values as the files hold them
+        v = static_cast<long double>(static_cast<std::int64_t>(rng() % 100000000000000ULL)) /
+            std::pow(10.0L, static_cast<int>(rng() % 16));
+    }
+    if (k % 4 != 0 && (rng() & 1)) v = -v;
+    check(v, p);
   }
 }
 

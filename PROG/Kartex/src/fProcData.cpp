@@ -86,26 +86,33 @@ bool ChooseSet(Kartex& mcs, const KindTexts& k, std::string& inF, std::string& o
   return true;
 }
 
-// Decimal year of a record epoch; the records of one day share their epoch, so
-// the last conversion is kept.
+// Decimal year of a record epoch and the model's terms at it; the records of
+// one day share their epoch, so the last conversion is kept.
 class EpochYear {
  public:
+  explicit EpochYear(const tpModel& m) : model(m) {}
   long double Of(const mjd& t) {
     if (!known || t.GetMJDay() != day || t.GetSecond() != second) {
       ymdhms ephi = mjd2ymdhms(t);
-      year = ephi.GetYearDec();
+      const long double y = ephi.GetYearDec();
+      if (!known || y != year) terms = model.AtEpoch(y);
+      year = y;
       day = t.GetMJDay();
       second = t.GetSecond();
       known = true;
     }
     return year;
   }
+  // The terms at the epoch of the last Of().
+  const tpModel::EpochTerms& Terms() const { return terms; }
 
  private:
+  const tpModel& model;
   bool known = false;
   std::uint32_t day = 0;
   long double second = 0;
   long double year = 0;
+  tpModel::EpochTerms terms;
 };
 
 // Fields 4 to 6 of a row: input, result and their difference.
@@ -167,13 +174,13 @@ void ProcPositions(Kartex& mcs, Data& data, const KindTexts& k) {
     out << "\n";
     PrintChar('-', 85, 2);
     FieldLine r(out);
-    EpochYear epochs;
+    EpochYear epochs(mcs.TPs14);
     const long n = data.GetNGPoints();
     for (long i = 0; i < n; ++i) {
       const std::string& ptN = data.ValPt(i);
       xyz pi = data.ValPos(i);
       const long double ti = epochs.Of(data.ValEph(i));
-      xyz pe = mcs.TPs14.TransPosition(pi, ti);
+      xyz pe = tpModel::TransPosition(pi, epochs.Terms());
 
       RowStart(r, i, ptN);
       Triple(r, pi.GetX(), pe.GetX(), 20, 18);
@@ -184,9 +191,10 @@ void ProcPositions(Kartex& mcs, Data& data, const KindTexts& k) {
       LowerPos(r, "Z", pi.GetZ(), pe.GetZ());
       r.End();
       if (i + 1 < n) r.End();
-      r.Flush();
+      r.Flush(1 << 16);  // the rows go out in blocks
       data.ValPos(i) = pe;
     }
+    r.Flush();
     TableEnd(out, 85, verbose, k, n);
   }
   if (verbose) ProgramCerrPrint("Kartex", k.routine, "++ -", '-');
@@ -213,14 +221,14 @@ void ProcData_gCV(Kartex& mcs) {
         << "DIFFERENCE" << "\n";
     PrintChar('-', 135, 2);
     FieldLine r(out);
-    EpochYear epochs;
+    EpochYear epochs(mcs.TPs14);
     const long n = data.GetNGPoints();
     for (long i = 0; i < n; ++i) {
       const std::string& ptN = data.ValPt(i);
       xyz pi = data.ValXPos(i);
       xyz vi = data.ValXVel(i);
       const long double ti = epochs.Of(data.ValEph(i));
-      xyz pe = mcs.TPs14.TransPosition(pi, ti);
+      xyz pe = tpModel::TransPosition(pi, epochs.Terms());
       xyz ve = mcs.TPs14.TransVelocity(vi, pi);
 
       RowStart(r, i, ptN);
@@ -231,6 +239,8 @@ void ProcData_gCV(Kartex& mcs) {
       LowerCVRow(r, "Y", pi.GetY(), pe.GetY(), "VY", vi.GetY(), ve.GetY());
       LowerCVRow(r, "Z", pi.GetZ(), pe.GetZ(), "VZ", vi.GetZ(), ve.GetZ());
       if (i + 1 < n) r.End();
+      // Each record's rows go out before the next: a position that cannot be
+      // converted ends the run after the rows before it.
       r.Flush();
       data.ValXPos(i) = pe;
       data.ValXVel(i) = ve;
