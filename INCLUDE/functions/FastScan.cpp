@@ -68,6 +68,8 @@ bool Decimal(const char*& p, long double& v)
 
 }  // namespace
 
+bool FastScanDecimal(const char*& p, long double& v) { return Decimal(p, v); }
+
 int FastScan(const char* line, const char* fmt, ...)
 {
   va_list args, again;

@@ -16,3 +16,9 @@
 #pragma once
 
 int FastScan(const char* line, const char* fmt, ...);
+
+// One number of the plain %Lf form above at p, ending at white space or at the
+// end of the text: on success its value is stored in v, p is moved past it and
+// the result is true; otherwise nothing changes and the result is false (the
+// caller then reads the text with the standard scanner).
+bool FastScanDecimal(const char*& p, long double& v);

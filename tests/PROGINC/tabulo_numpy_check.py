@@ -8,9 +8,11 @@ the program is given, the report of a run of the program on the case's fixtures.
 are read from the case's fixture with the options of CASE_DIR/args; numpy computes each
 statistic from its definition (central moments, sample standard deviation with ddof=1,
 sample covariances), and each printed value must agree with it to its printed precision.
-The program sums raw powers, so a position far from zero loses digits to cancellation in the
-standard deviation, skewness and kurtosis: the bound allows for that loss in extended
-precision.
+The program forms the spread, the moments and the covariances from sums of the values minus
+the first block's values, so what it may lose to cancellation in extended precision grows
+with the distance of the values from that shift, not from zero: the bound allows for that
+loss and no more, which a coordinate series far from zero with a spread of millimetres
+tests.
 """
 import os
 import re
@@ -56,11 +58,10 @@ def number(token):
 
 
 def blocks(case, o):
-    """The complete blocks the statistics are taken over, and the block count the scan reports.
+    """The blocks the statistics are taken over, and the block count the scan reports.
 
-    The numbers are read up to the first word that is not a number.  In line mode the scan
-    counts every line while the statistics end at that word; the fixtures put such a word first
-    in its line, so that no part of an incomplete block enters the statistics."""
+    A report case holds numbers only (a word that is not a number ends the run with an error);
+    the reading below still stops at such a word, as a guard of the cases' fixtures."""
     lines = open(os.path.join(case, "in", o["f"])).read().split("\n")
     if lines and lines[-1] == "":
         lines.pop()
@@ -83,7 +84,7 @@ def blocks(case, o):
 
 
 class Expect:
-    """Per position the statistics with the loss the program's raw sums may add."""
+    """Per position the statistics with the loss the program's shifted sums may add."""
 
     def __init__(self, x):
         n = len(x)
@@ -96,7 +97,7 @@ class Expect:
             return
         self.min, self.max, self.mean = np.min(x), np.max(x), np.mean(x)
         self.s = np.std(x, ddof=1) if n > 1 else L(0)
-        big = float(np.max(np.abs(x)))
+        big = float(np.max(np.abs(x - x[0])))
         ratio = big / float(self.s) if self.s > 0 else 0.0
         self.s_loss = 64 * EPS * big * ratio
         if abs(self.s) > 1e-8:

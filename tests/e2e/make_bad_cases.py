@@ -373,8 +373,8 @@ def result_file(kind, records):
     return records  # NEQ: the whole file
 
 
-def write_case(name, args, files, stdout, stderr, rc, out=None, absent=()):
-    d = os.path.join(CASES, name)
+def write_case(name, args, files, stdout, stderr, rc, out=None, absent=(), cases=CASES):
+    d = os.path.join(cases, name)
     shutil.rmtree(d, ignore_errors=True)
     os.makedirs(os.path.join(d, "in"))
     with open(os.path.join(d, "args"), "w") as f:

@@ -4,6 +4,7 @@
 #include <iomanip>
 #include <iostream>
 
+#include "Exclusion.h"
 #include "Tabulo.h"
 #include "pgminc/ProgramOutput.h"
 #include "pgminc/VarCout.h"

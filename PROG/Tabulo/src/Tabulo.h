@@ -36,9 +36,11 @@ class Tabulo {
   matrix<long double> DATA;     // the current block, nRec x 1
   matrix<long double> MIN;      // minimum per position, nRec x 1
   matrix<long double> MAX;      // maximum per position, nRec x 1
-  matrix<long double> MOMENTS;  // sums of x, x^2, x^3, x^4 per position, nRec x 4
+  matrix<long double> SHIFT;    // per position the value of the first block, c, nRec x 1
+  // Per position the sums of x and x^2, then of d, d^2, d^3 and d^4 with d = x - c, nRec x 6.
+  matrix<long double> MOMENTS;
   matrix<long double> STATS;    // mean, stdev, skewness, kurtosis, RMSE per position, nRec x 5
-  matrix<long double> COVAR;    // cross products, then covariances, nRec x nRec
+  matrix<long double> COVAR;    // cross products of d, then covariances, nRec x nRec
   bool verbose;          // trace on standard error
   bool isFile;           // a data file was named
   bool isnRec;           // a block length was given
@@ -60,8 +62,6 @@ class Tabulo {
 
 // The help page on standard error.
 void TabuloPrintHelp();
-// True when some element of v (all rows x columns of them) equals a.
-bool IsInMatrix(const matrix<long>& v, long a);
 
 // Program-frame variants without indentation.
 // The title, a line of '-' as long as the title and an empty line on standard output.

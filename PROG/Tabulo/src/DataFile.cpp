@@ -1,0 +1,128 @@
+#include "DataFile.h"
+
+#include <cstring>
+
+#include "PROGINC/ProgramError.h"
+#include "functions/FiniteScan.h"
+
+namespace {
+
+constexpr std::size_t kChunk = std::size_t(1) << 20;
+// Header lines are kept to the buffer of the data file's layout.
+constexpr std::size_t kMaxHeaderLine = 2046;
+// A word is named in the error message with at most this many of its bytes.
+constexpr std::size_t kShownWord = 40;
+
+bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+// The stream's number syntax over the whole word: a sign, digits with at most one decimal
+// point (at least one digit), and an exponent of a sign and digits.  Hexadecimal numbers,
+// infinities and NaNs are no numbers of the stream.
+bool NumberSyntax(const char* s, const char* e)
+{
+  if (s < e && (*s == '+' || *s == '-')) ++s;
+  long digits = 0;
+  while (s < e && Digit(*s)) ++s, ++digits;
+  if (s < e && *s == '.') {
+    ++s;
+    while (s < e && Digit(*s)) ++s, ++digits;
+  }
+  if (digits == 0) return false;
+  if (s < e && (*s == 'e' || *s == 'E')) {
+    ++s;
+    if (s < e && (*s == '+' || *s == '-')) ++s;
+    if (s == e || !Digit(*s)) return false;
+    while (s < e && Digit(*s)) ++s;
+  }
+  return s == e;
+}
+
+}  // namespace
+
+TabuloDataFile::TabuloDataFile(const char* name)
+    : file_(std::fopen(name, "rb")), buf_(kChunk + 1) {}
+
+TabuloDataFile::~TabuloDataFile()
+{
+  if (file_ != nullptr) std::fclose(file_);
+}
+
+bool TabuloDataFile::NextLine()
+{
+  if (next_ > size_) return false;  // the last line had no line end
+  start_ = next_;
+  for (std::size_t from = start_;;) {
+    const void* nl = std::memchr(buf_.data() + from, '\n', size_ - from);
+    if (nl != nullptr) {
+      end_ = static_cast<const char*>(nl) - buf_.data();
+      next_ = end_ + 1;
+      break;
+    }
+    if (eof_ || file_ == nullptr) {
+      if (start_ == size_) return false;
+      end_ = size_;
+      next_ = size_ + 1;
+      buf_[end_] = '\n';  // the scan of a number ends at white space
+      break;
+    }
+    // Keep the line begun so far at the front and read more after it; one byte stays free
+    // for the line end of a last line without one.
+    std::memmove(buf_.data(), buf_.data() + start_, size_ - start_);
+    size_ -= start_;
+    start_ = 0;
+    if (size_ + 1 >= buf_.size()) buf_.resize(2 * buf_.size());
+    from = size_;
+    const std::size_t got = std::fread(buf_.data() + size_, 1, buf_.size() - 1 - size_, file_);
+    if (got == 0) {
+      if (std::ferror(file_)) ProgramError("Tabulo", "INPUT DATA FILE CAN NOT BE READ!");
+      eof_ = true;
+    }
+    size_ += got;
+  }
+  ++line_;
+  at_ = buf_.data() + start_;
+  lineEnd_ = buf_.data() + end_;
+  return true;
+}
+
+bool TabuloDataFile::SkipHeader(int n, bool test)
+{
+  for (int i = 0; i < n; ++i) {
+    if (!NextLine()) return false;
+    if (test && LineLength() > kMaxHeaderLine) return false;
+  }
+  at_ = lineEnd_;  // no word of a header line is data
+  return true;
+}
+
+bool TabuloDataFile::OtherWord(long double& x)
+{
+  const char* b = at_;
+  const char* e = b;
+  while (e < lineEnd_ && !White(*e)) ++e;
+  if (!NumberSyntax(b, e)) NotANumber(b, e);
+  word_.assign(b, e);
+  if (CutAtNonFinite(FastScan(word_.c_str(), "%Lf", &x), x) != 1) NotANumber(b, e);
+  at_ = e;
+  return true;
+}
+
+void TabuloDataFile::NotANumber(const char* b, const char* e) const
+{
+  static const char hex[] = "0123456789ABCDEF";
+  std::string shown;
+  for (const char* c = b; c < e && c < b + kShownWord; ++c) {
+    const auto u = static_cast<unsigned char>(*c);
+    if (u >= 0x20 && u < 0x7f) {
+      shown += *c;
+    } else {
+      shown += "\\x";
+      shown += hex[u >> 4];
+      shown += hex[u & 15];
+    }
+  }
+  if (e - b > static_cast<long>(kShownWord)) shown += "...";
+  const std::string msg =
+      "LINE " + std::to_string(line_) + ": '" + shown + "' IS NOT A FINITE NUMBER";
+  ProgramError("Tabulo", msg.c_str());
+}
