@@ -320,6 +320,7 @@ void PrintCoordDiff(VelmorPP& spp)
 
   CoordDiffResults r;
   r.PA2BT.Resize(spp.nA);
+  r.PA2BTflh.Resize(spp.nA);
   r.dPxyzTr.Resize(spp.nA);
   r.dPneuTr.Resize(spp.nA);
   r.dPxyzDif.Resize(spp.nA);
@@ -336,20 +337,22 @@ void PrintCoordDiff(VelmorPP& spp)
     xyz pA = AtReferenceEpoch(spp, spp.PosA, spp.VelA, spp.TA, i);
     TransformPos(pA, TX, TY, TZ, RX / spp.RotScale, RY / spp.RotScale, RZ / spp.RotScale,
                  D / spp.ScScale, r.PA2BT(i));
+    // The transformed point on ELL, once for its local differences and the result file.
+    if (local || spp.isELL) r.PA2BTflh(i) = xyz2flh(r.PA2BT(i), spp.ELL);
     if (j != -1) {
       xyz pB = AtReferenceEpoch(spp, spp.PosB, spp.VelB, spp.TB, j);
       r.dPxyzTr(i) = r.PA2BT(i) - pB;
-      if (local) r.dPneuTr(i) = g2lg(r.dPxyzTr(i), r.PA2BT(i), spp.ELL);
+      if (local) r.dPneuTr(i) = g2lg(r.dPxyzTr(i), r.PA2BTflh(i));
       r.dPxyzDif(i) = pA - pB;
     }
     if (spp.isVel) {
       xyz vA = spp.VelA(i);
       TransformVel(vA, pA, dTX, dTY, dTZ, dRX / spp.RotScale, dRY / spp.RotScale,
                    dRZ / spp.RotScale, dD / spp.ScScale, r.VA2BT(i));
-      if (local) r.VA2BTneu(i) = g2lg(r.VA2BT(i), r.PA2BT(i), spp.ELL);
+      if (local) r.VA2BTneu(i) = g2lg(r.VA2BT(i), r.PA2BTflh(i));
       if (j != -1) {
         r.dVxyzTr(i) = r.VA2BT(i) - spp.VelB(j);
-        if (local) r.dVneuTr(i) = g2lg(r.dVxyzTr(i), r.PA2BT(i), spp.ELL);
+        if (local) r.dVneuTr(i) = g2lg(r.dVxyzTr(i), r.PA2BTflh(i));
         r.dVxyzDif(i) = vA - spp.VelB(j);
       }
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "VelmorPP.h"
+#include "gdata/flh.h"
 #include "gdata/neu.h"
 #include "gdata/xyz.h"
 #include "matrix/matrix.h"
@@ -28,6 +29,7 @@ void SetNeuPrint(std::uint16_t width, std::uint16_t ndec, std::uint16_t unit);
 // The per-point results of one run of PrintCoordDiff, read by the result file.
 struct CoordDiffResults {
   matrix<xyz> PA2BT, dPxyzTr, dPxyzDif;
+  matrix<flh> PA2BTflh;  // PA2BT on ELL, formed with local differences or an ellipsoid
   matrix<neu> dPneuTr;
   matrix<xyz> VA2BT, dVxyzTr, dVxyzDif;
   matrix<neu> VA2BTneu, dVneuTr;

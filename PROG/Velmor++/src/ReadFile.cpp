@@ -1,6 +1,7 @@
 // Input of Velmor++: the keyword input file read in two passes, the point records of systems A
 // and B, the pairing of identical points and the echo of the input.
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "PROGINC/ProgramError.h"
+#include "functions/FixedText.h"
 #include "VelmorPP.h"
 
 namespace {
@@ -223,26 +225,43 @@ void SizeSystem(PointSet p, bool isVel)
   }
 }
 
-// Scans a point line into index i of the system; sigmas are read in mm (mm/yr).
+// "%lf" from p: white space skipped, then the number strtod reads there (the plain decimal
+// form through from_chars, which gives the same correctly rounded value); p moves past it.
+bool NextDouble(const char*& p, double& value)
+{
+  while (*p != '\0' && std::isspace(static_cast<unsigned char>(*p))) ++p;
+  const char* end = p + std::strlen(p);
+  const auto got = std::from_chars(p, end, value);
+  if (got.ec == std::errc() && got.ptr != p &&
+      (got.ptr == end || std::isspace(static_cast<unsigned char>(*got.ptr)))) {
+    p = got.ptr;
+    return true;
+  }
+  char* stop = nullptr;
+  value = std::strtod(p, &stop);
+  if (stop == p) return false;
+  p = stop;
+  return true;
+}
+
+// Scans a point line into index i of the system as "%c %s %lf %lf %lf  %lf %lf %lf" (with
+// velocities six numbers and the epoch more); sigmas are read in mm (mm/yr).
 void ReadPoint(PointSet p, std::int32_t i, const std::string& line, bool isVel, const char* readError)
 {
-  std::vector<char> name(line.size() + 1, '\0');
-  char letter = 0;
-  double v[13] = {};
-  int got = 0;
-  if (isVel)
-    got = std::sscanf(line.c_str(), "%c %s %lf %lf %lf  %lf %lf %lf  %lf %lf %lf  %lf %lf %lf %lf",
-                      &letter, name.data(), &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7],
-                      &v[8], &v[9], &v[10], &v[11], &v[12]);
-  else
-    got = std::sscanf(line.c_str(), "%c %s %lf %lf %lf  %lf %lf %lf", &letter, name.data(), &v[0],
-                      &v[1], &v[2], &v[3], &v[4], &v[5]);
   const int nValues = isVel ? 13 : 6;
-  if (got != nValues + 2) ProgramError(kProg, readError);
+  double v[13] = {};
+  const char* c = line.c_str() + 1;  // after the system letter
+  while (*c != '\0' && std::isspace(static_cast<unsigned char>(*c))) ++c;
+  const char* name = c;
+  while (*c != '\0' && !std::isspace(static_cast<unsigned char>(*c))) ++c;
+  const char* nameEnd = c;
+  bool ok = c != name;
+  for (int k = 0; ok && k < nValues; ++k) ok = NextDouble(c, v[k]);
+  if (!ok) ProgramError(kProg, readError);
   // A number that is not finite cannot be a coordinate, sigma, velocity or epoch.
   for (int k = 0; k < nValues; ++k)
     if (!std::isfinite(v[k])) ProgramError(kProg, readError);
-  p.PT(i) = name.data();
+  p.PT(i).assign(name, nameEnd);
   p.Pos(i).Set(v[0], v[1], v[2]);
   p.SPos(i).Set(v[3] / 1000.0, v[4] / 1000.0, v[5] / 1000.0);
   if (isVel) {
@@ -400,7 +419,9 @@ void PrintSystem(PointSet p, char letter, bool isVel)
     o << std::setw(7) << p.PT(i);
     values(o, p.Pos(i), p.SPos(i));
     if (isVel) {
-      o << std::fixed << std::setw(10) << std::setprecision(4) << p.T(i) << '\n' << std::setw(7) << " ";
+      o << std::fixed;
+      PutFixed(o, p.T(i), 10, 4);
+      o << '\n' << std::setw(7) << " ";
       values(o, p.Vel(i), p.SVel(i));
     }
     o << '\n';

@@ -1,7 +1,12 @@
+#include <iostream>
+
 #include "VelmorPP.h"
 
 int main(int argc, char const** argv)
 {
+  // Every report line goes through std::cout and std::cerr: without the C streams beside
+  // them the report is written through the stream's own buffer, not field by field.
+  std::ios::sync_with_stdio(false);
   VelmorPP spp;  // a fatal error ends the process without destroying it
   spp.GetInputData(argc, argv);
   ReadFile(spp);

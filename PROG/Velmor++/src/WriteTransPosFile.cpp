@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "functions/FixedText.h"
 #include "PROGINC/ProgramError.h"
 #include "PROGINC/VarCout.h"
 #include "PrintCoordDiff.h"
@@ -95,7 +96,7 @@ void WriteTransPosFile(VelmorPP& spp, CoordDiffResults& r)
         PutMissing(out);
     }
     if (spp.isELL) {
-      out << xyz2flh(r.PA2BT(i), spp.ELL);
+      out << r.PA2BTflh(i);
       SetNeuPrint(10, 2, neuns::MM);
       if (partner)
         out << r.dPneuTr(i);
@@ -111,7 +112,7 @@ void WriteTransPosFile(VelmorPP& spp, CoordDiffResults& r)
           PutMissing(out);
       }
     }
-    if (spp.isVel) out << std::fixed << std::setw(15) << std::setprecision(4) << spp.TRef;
+    if (spp.isVel) PutFixed(out, spp.TRef, 15, 4);
     out << std::endl;
   }
   out << "#";
