@@ -10,6 +10,8 @@ A case is a folder:
   rc          expected exit code (optional; absent means 0)
   out/        files the run must leave in the scratch folder, compared byte for byte
   absent      names of files the run must not leave behind, one per line
+  unreadable  names of fixtures made unreadable (mode 000) before the run, one per line; a
+              run as root, for whom every file reads, is made as the user nobody
 
 Only the run's date and time in the title block and the measured run times
 are masked, in the actual output, as "DATE: YYYY-MM-DD  hh:mm:ss" (in the
@@ -65,9 +67,17 @@ def main():
         if os.path.isdir(fixtures):
             shutil.copytree(fixtures, scratch, dirs_exist_ok=True)
         env = dict(os.environ, TZ="UTC", LC_ALL="C")
+        user = {}
+        locked = read(os.path.join(case, "unreadable")).decode().split()
+        for name in locked:
+            os.chmod(os.path.join(scratch, name), 0)
+        if locked and os.geteuid() == 0:
+            os.chmod(scratch, 0o777)
+            user = dict(user=65534, group=65534, extra_groups=[])
         try:
             run = subprocess.run([exe] + args, input=stdin, cwd=scratch, env=env,
-                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
+                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120,
+                                 **user)
         except subprocess.TimeoutExpired:
             print("the program did not end within 120 s")
             return 1

@@ -58,12 +58,29 @@ def trip(v, w, d, k=1):
     return "".join(num(c * k, w, d) for c in v)
 
 
+def last_value(lines, key, conv, default):
+    """The value of the last keyword line holding key whose value decodes; a number that is
+    not finite does not decode, and a line without one leaves the setting as it was."""
+    value = default
+    for k in lines:
+        if key not in k:
+            continue
+        try:
+            v = conv(k.split()[1])
+        except (IndexError, ValueError):
+            continue
+        if isinstance(v, float) and not math.isfinite(v):
+            continue
+        value = v
+    return value
+
+
 class Case:
     def __init__(self, path):
         self.kw = {}
         self.A, self.B, self.ipt = [], [], []
         self.kwl = []
-        for line in open(path):
+        for line in open(path, encoding="latin-1"):
             line = line.rstrip("\n")
             if not line or line[0] == "#":
                 continue
@@ -80,16 +97,15 @@ class Case:
         kw = " ".join(self.kwl)
         self.vel = any("TRANSVEL" in k and k.split()[1] == "1" for k in self.kwl)
         self.ell = any("ELLIPSOID" in k for k in self.kwl)
-        self.out = next((k.split()[1] for k in self.kwl if "OUT_FILE_TRANS" in k), None)
-        self.tref = next((float(k.split()[1]) for k in self.kwl if k.startswith("*TREF")), 2020.0)
-        self.maxiter = next((int(k.split()[1]) for k in self.kwl if "ITERMAX" in k), 3)
+        self.out = last_value(self.kwl, "OUT_FILE_TRANS", str, None)
+        self.tref = last_value(self.kwl, "TREF", float, 2020.0)
+        self.maxiter = last_value(self.kwl, "ITERMAX", int, 3)
         self.ocrd = any("OUTLIERCRD" in k and int(k.split()[1]) != 0 for k in self.kwl)
         self.ovel = any("OUTLIERVEL" in k and int(k.split()[1]) != 0 for k in self.kwl)
         lim = dict(MAX_DN=10, MAX_DE=10, MAX_DU=20, MAX_DVN=2, MAX_DVE=2, MAX_DVU=4)
-        for k in self.kwl:
-            key = k.split()[0][1:]
-            if key in lim:
-                lim[key] = float(k.split()[1])
+        for key in lim:
+            lim[key] = last_value([k for k in self.kwl if k.split()[0][1:] == key], key, float,
+                                  lim[key])
         self.lim = lim
         assert "TRANSPAR" not in kw
         manual = any("IDENT_POINT" in k and "NAME" not in k and "MANUAL" in k for k in self.kwl)
