@@ -35,7 +35,6 @@ from run_case import mask, read, show_diff  # noqa: E402
 TEST_COMMAND = ("cmake -S . -B build && cmake --build build -j8 && "
                 "ctest --test-dir build -j8 --output-on-failure")
 PROGRAMS = ("Kartex", "Velmor++", "Tabulo")
-EXAMPLE_PROGRAMS = ("Kartex", "Velmor++")
 EXAMPLE_RUN = re.compile(r"\(cd examples && (\.\./build/(Kartex|Velmor\+\+|Tabulo) [^()]*)\)$")
 
 
@@ -76,7 +75,7 @@ def list_commands(readme):
 def run_examples(readme, examples, expected, bindir):
     found, problems = commands(readme)
     runs = [m.group(1) for m in map(EXAMPLE_RUN.search, found) if m]
-    for prog in EXAMPLE_PROGRAMS:
+    for prog in PROGRAMS:
         if not any(run.startswith(f"../build/{prog} ") for run in runs):
             problems.append(f"no README command runs {prog} on the examples")
     env = dict(os.environ, TZ="UTC", LC_ALL="C")
