@@ -6,8 +6,11 @@
 #include <cmath>
 #include <iomanip>
 #include <iostream>
+#include <string>
 
 #include "PrintParameters.h"
+#include "PrintSettings.h"
+#include "WriteTransPosFile.h"
 #include "gdata/elipsoid.h"
 
 void TransformPos(xyz& pA, long double TX, long double TY, long double TZ, long double RX,
@@ -166,6 +169,16 @@ void OutlierTest(VelmorPP& spp, CoordDiffResults& r)
   rule();
 }
 
+// The transformed position (or velocity) of a point and, with a partner, its difference.
+void PrintTransformedRow(const xyz& value, const xyz& diff, bool partner)
+{
+  SetXyzPrint(14, 5, xyzns::M);
+  std::cout << value;
+  if (!partner) return;
+  SetXyzPrint(8, 2, xyzns::MM);
+  std::cout << diff;
+}
+
 void PrintTransformed(VelmorPP& spp, CoordDiffResults& r)
 {
   std::cout << " TRANSFORMED COORDINATES/VELOCITIES:" << std::endl;
@@ -185,20 +198,10 @@ void PrintTransformed(VelmorPP& spp, CoordDiffResults& r)
   for (long i = 0; i < spp.nA; ++i) {
     const bool partner = spp.ixABp(i) != -1;
     std::cout << std::setw(7) << spp.PTA(i);
-    SetXyzPrint(14, 5, xyzns::M);
-    std::cout << r.PA2BT(i);
-    if (partner) {
-      SetXyzPrint(8, 2, xyzns::MM);
-      std::cout << r.dPxyzTr(i);
-    }
+    PrintTransformedRow(r.PA2BT(i), r.dPxyzTr(i), partner);
     if (spp.isVel) {
       std::cout << std::endl << "       ";
-      SetXyzPrint(14, 5, xyzns::M);
-      std::cout << r.VA2BT(i);
-      if (partner) {
-        SetXyzPrint(8, 2, xyzns::MM);
-        std::cout << r.dVxyzTr(i);
-      }
+      PrintTransformedRow(r.VA2BT(i), r.dVxyzTr(i), partner);
       std::cout << std::endl;
       if (i + 1 < spp.nA) std::cout << std::endl;
     } else {
@@ -218,51 +221,48 @@ void PrintTransformed(VelmorPP& spp, CoordDiffResults& r)
   std::cout << std::endl << std::endl << std::endl;
 }
 
-void PrintLocal(VelmorPP& spp, CoordDiffResults& r)
+// The local and the comparison table, for neu or xyz differences: title, header, one row
+// per A point with a same-named B point, the RMS of the reference stations and the note on
+// their mark. The writer settings of the rows are set by the caller.
+template <class V>
+void PrintDiffTable(VelmorPP& spp, const char* title, const char* formula, const char* names,
+                    const char* velNames, matrix<V>& dp, matrix<V>& dv)
 {
-  std::cout << " TRANSFORMED COORDINATES/VELOCITIES - LG SYSTEM:" << std::endl;
-  std::cout << " -----------------------------------------------" << std::endl;
-  std::cout << "  Transformation differences determined as: dX = TR[X(A)] - X(B)!" << std::endl;
+  std::cout << title << std::endl;
+  std::cout << " " << std::string(std::char_traits<char>::length(title) - 1, '-') << std::endl;
+  std::cout << formula << std::endl;
   std::cout << std::endl;
-  PrintDiffHeader("    PT          DN        DE        DH ", spp.isVel,
-                  "        DVN       DVE       DVH");
+  PrintDiffHeader(names, spp.isVel, velNames);
   PrintDiffRule(spp.isVel);
-  SetNeuPrint(10, 2, neuns::MM);
-  PrintDiffRows(spp, r.dPneuTr, r.dVneuTr);
+  PrintDiffRows(spp, dp, dv);
   PrintDiffRule(spp.isVel);
-  neu pRMSg;
-  CalculateRMS(r.dPneuTr, spp.UseDPos, pRMSg);
-  std::cout << "    RMS  " << pRMSg;
+  V rms;
+  CalculateRMS(dp, spp.UseDPos, rms);
+  std::cout << "    RMS  " << rms;
   if (spp.isVel) {
-    neu vRMSg;
-    CalculateRMS(r.dVneuTr, spp.UseDPos, vRMSg);
-    std::cout << "  " << vRMSg;
+    CalculateRMS(dv, spp.UseDPos, rms);
+    std::cout << "  " << rms;
   }
   std::cout << std::endl;
   PrintReferenceNote();
 }
 
+void PrintLocal(VelmorPP& spp, CoordDiffResults& r)
+{
+  SetNeuPrint(10, 2, neuns::MM);
+  PrintDiffTable(spp, " TRANSFORMED COORDINATES/VELOCITIES - LG SYSTEM:",
+                 "  Transformation differences determined as: dX = TR[X(A)] - X(B)!",
+                 "    PT          DN        DE        DH ", "        DVN       DVE       DVH",
+                 r.dPneuTr, r.dVneuTr);
+}
+
 void PrintComparison(VelmorPP& spp, CoordDiffResults& r)
 {
-  std::cout << " COORDINATE/VELOCITY COMPARISON (NO TRANSFORMATION):" << std::endl;
-  std::cout << " ---------------------------------------------------" << std::endl;
-  std::cout << "  Differences determined as: dX = X(A) - X(B)!" << std::endl;
-  std::cout << std::endl;
-  PrintDiffHeader("    PT          DX        DY        DZ ", spp.isVel,
-                  "        DVX       DVY       DVZ");
-  PrintDiffRule(spp.isVel);
   SetXyzPrint(10, 2, xyzns::MM);
-  PrintDiffRows(spp, r.dPxyzDif, r.dVxyzDif);
-  PrintDiffRule(spp.isVel);
-  xyz rms;
-  CalculateRMS(r.dPxyzDif, spp.UseDPos, rms);
-  std::cout << "    RMS  " << rms;
-  if (spp.isVel) {
-    CalculateRMS(r.dVxyzDif, spp.UseDPos, rms);
-    std::cout << "  " << rms;
-  }
-  std::cout << std::endl;
-  PrintReferenceNote();
+  PrintDiffTable(spp, " COORDINATE/VELOCITY COMPARISON (NO TRANSFORMATION):",
+                 "  Differences determined as: dX = X(A) - X(B)!",
+                 "    PT          DX        DY        DZ ", "        DVX       DVY       DVZ",
+                 r.dPxyzDif, r.dVxyzDif);
 }
 
 // Position of a point moved to the reference epoch with its velocity.
@@ -277,22 +277,6 @@ xyz AtReferenceEpoch(VelmorPP& spp, matrix<xyz>& pos, matrix<xyz>& vel, matrix<d
 }
 
 }  // namespace
-
-void SetXyzPrint(std::uint16_t width, std::uint16_t ndec, long double unit)
-{
-  xyzns::Width = width;
-  xyzns::NDec = ndec;
-  xyzns::Unit = unit;
-}
-
-void SetNeuPrint(std::uint16_t width, std::uint16_t ndec, std::uint16_t unit)
-{
-  neuns::NDecNE = ndec;
-  neuns::NDecU = ndec;
-  neuns::WidthU = width;
-  neuns::WidthNE = width;
-  neuns::Unit = unit;
-}
 
 void CalculateRMS(matrix<xyz>& dp, matrix<bool>& ifdp, xyz& rms)
 {

@@ -1,5 +1,7 @@
 // Result file of the transformed points of system A with their differences to
 // system B: a commented header, one fixed-column record per A point.
+#include "WriteTransPosFile.h"
+
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -8,7 +10,7 @@
 #include "functions/FixedText.h"
 #include "PROGINC/ProgramError.h"
 #include "PROGINC/VarCout.h"
-#include "PrintCoordDiff.h"
+#include "PrintSettings.h"
 #include "gdata/elipsoid.h"
 #include "gdata/flh.h"
 
