@@ -165,7 +165,10 @@ class matrix {
 
   void Allocate(long row, long col)
   {
-    if (row < 0 || col < 0 || (col > 0 && row > std::numeric_limits<std::int32_t>::max() / col))
+    // Each count must fit the index type, whatever the other (0 x 5e9 is no
+    // matrix either), and so must their product.
+    const long most = std::numeric_limits<std::int32_t>::max();
+    if (row < 0 || col < 0 || row > most || col > most || (col > 0 && row > most / col))
       matrixfault::BadDims(row, col);
     const long n = row * col;
     if (n > 0) {

@@ -200,6 +200,12 @@ TEST(MatrixFaults, EndTheRunWithTheErrorFrame)
       {"too many elements", [] { M m(1L << 20, 1L << 12); },
        Frame("Function:   matrix::Resize()",
              "Matrix dimensions not valid: [1048576,4096]")},
+      {"no rows, too many columns for the index", [] { M m(0, 5000000000L); },
+       Frame("Function:   matrix::Resize()",
+             "Matrix dimensions not valid: [0,5000000000]")},
+      {"too many rows for the index, no columns", [] { M m(5000000000L, 0); },
+       Frame("Function:   matrix::Resize()",
+             "Matrix dimensions not valid: [5000000000,0]")},
   };
   for (const Case& c : cases) {
     auto res = testsupport::RunInChild(c.body);

@@ -73,6 +73,8 @@ TEST(OlderMatrixFaults, AccessSumsAndProducts)
        "Operator:   +\nMatrix dims do not agree:   [    3,    1] -> [    1,    3]"},
       {"too many elements", [] { M m(1L << 20, 1L << 12); },
        "Function:   matrix::Resize()\nMatrix dimensions not valid:  [1048576, 4096]"},
+      {"no rows, too many columns for the index", [] { M m(0, 5000000000L); },
+       "Function:   matrix::Resize()\nMatrix dimensions not valid:  [    0,5000000000]"},
   };
   ExpectFaults(std::begin(cases), std::end(cases));
 }
