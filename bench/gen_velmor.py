@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes a Velmor++ input file of a generated GNSS network.
 
-    gen_velmor.py N PATH [--no-vel] [--ellipsoid] [--seed S] [--result NAME]
+    gen_velmor.py N PATH [--no-vel] [--ellipsoid] [--seed S] [--result NAME] [--itermax K]
 
 N stations spread over a continent-sized area on the GRS80 ellipsoid (latitude
 35 to 60 degrees, longitude -10 to 30 degrees, heights 0 to 2000 m) form system
@@ -63,6 +63,7 @@ def main():
     ap.add_argument("--ellipsoid", action="store_true")
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--result", default="trans.txt")
+    ap.add_argument("--itermax", type=int, default=0, help="an ITERMAX line when not 0")
     a = ap.parse_args()
     rnd = random.Random(a.seed)
     vel = not a.no_vel
@@ -110,6 +111,8 @@ def main():
             f.write(f"*TRANSVEL 1\n*TREF {TREF:.1f}\n")
         if a.ellipsoid:
             f.write("*ELLIPSOID GRS80\n")
+        if a.itermax:
+            f.write(f"*ITERMAX {a.itermax}\n")
         f.write(f"*OUT_FILE_TRANS {a.result}\n#\n# system A\n")
         f.writelines(line("A", row) for row in rows_a)
         f.write("# system B\n")

@@ -5,6 +5,7 @@
 // numpy and checks the transformed points with PROJ's helmert.
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -46,4 +47,39 @@ TEST(VelmorRuns, ExpectedNumbersAgainstNumpyAndCct)
         testsupport::RunCommand(python + " " + Sh(script) + " --check " + Sh(c.string()));
     EXPECT_EQ(r.code, 0) << r.out << r.err;
   }
+}
+
+// A generated network of 1,000 stations with velocities and local differences, through the
+// program's pairing by look-up and its per-pair products: its report and result file agree
+// with numpy word for word and, number by number, to one unit of the last printed digit (with
+// this many values double precision rounds a few to the other side), and its transformed
+// points with PROJ's helmert.
+TEST(VelmorRuns, GeneratedThousandStationNetworkAgainstNumpyAndCct)
+{
+  REQUIRE_TOOL("cct");
+  const std::string python = testsupport::PythonCommand();
+  if (python.empty()) GTEST_SKIP() << "no python with numpy; cross-check skipped";
+  const fs::path dir = testsupport::ScratchDir();
+  fs::create_directories(dir / "in");
+  fs::create_directories(dir / "out");
+  const std::string gen = testsupport::TestData("../bench/gen_velmor.py");
+  testsupport::ProcessResult r = testsupport::RunCommand(
+      python + " " + Sh(gen) + " 1000 " + Sh((dir / "in" / "input.txt").string()) +
+      " --ellipsoid --itermax 1 --seed 7");
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string exe = std::string(SUITE_BINARY_DIR) + "/Velmor++";
+  r = testsupport::RunCommand("cd " + Sh((dir / "in").string()) + " && TZ=UTC " + Sh(exe) +
+                              " input.txt");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  // The date row of the title block, as the end-to-end cases mask it.
+  const std::regex date(R"((^|\n) {70}\d{4}-\d\d-\d\d  \d\d:\d\d:\d\d\n)");
+  testsupport::WriteFile((dir / "stdout").string(),
+                         std::regex_replace(r.out, date, "$1" + std::string(70, ' ') +
+                                                             "YYYY-MM-DD  hh:mm:ss\n",
+                                            std::regex_constants::format_first_only));
+  fs::rename(dir / "in" / "trans.txt", dir / "out" / "trans.txt");
+  const std::string script = testsupport::TestData("e2e/Velmor++/velmor_reference.py");
+  r = testsupport::RunCommand(python + " " + Sh(script) + " --close " + Sh(dir.string()));
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
 }

@@ -4,6 +4,9 @@
   velmor_reference.py CASE_DIR      writes CASE_DIR/stdout and CASE_DIR/out/<result file>
   velmor_reference.py --check DIR   recomputes and compares with the files in DIR, and
                                     checks the transformed points with PROJ's cct
+  velmor_reference.py --close DIR   the same, but a printed number may differ from the
+                                    reference by one unit of its last digit (a large network
+                                    has values that double precision rounds to the other side)
 
 The adjustment is the least-squares similarity transformation with both point
 sets as observations (conditions T + (1+D) pA + R pA - pB = 0, and the rate
@@ -14,6 +17,7 @@ masks it).  The input file is in CASE_DIR/in/input.txt.
 """
 import math
 import os
+import re
 import sys
 
 import numpy as np
@@ -567,17 +571,43 @@ def report(case_dir):
     return o, files, c
 
 
+NUMBER = re.compile(r"-?\d+\.(\d+)$")
+
+
+def close(got, want):
+    """The texts agree word for word, numbers to one unit of their last printed digit."""
+    g, w = got.split("\n"), want.split("\n")
+    if len(g) != len(w):
+        return False
+    for lg, lw in zip(g, w):
+        if lg == lw:
+            continue
+        tg, tw = lg.split(), lw.split()
+        if len(tg) != len(tw) or len(lg) != len(lw):
+            return False
+        for a, b in zip(tg, tw):
+            if a == b:
+                continue
+            ma, mb = NUMBER.match(a), NUMBER.match(b)
+            if not ma or not mb or len(ma.group(1)) != len(mb.group(1)):
+                return False
+            if abs(float(a) - float(b)) > 1.01 * 10.0 ** -len(ma.group(1)):
+                return False
+    return True
+
+
 def main():
-    if sys.argv[1] == "--check":
+    if sys.argv[1] in ("--check", "--close"):
+        same = (lambda a, b: a == b) if sys.argv[1] == "--check" else close
         d = sys.argv[2]
         o, files, c = report(d)
-        ok = open(os.path.join(d, "stdout")).read() == o
+        ok = same(open(os.path.join(d, "stdout")).read(), o)
         rc_file = os.path.join(d, "rc")
         ok = ok and (int(open(rc_file).read()) if os.path.exists(rc_file) else 0) == c.rc
         # A case whose result file cannot be created (rc 1) has no out/ folder.
         if os.path.isdir(os.path.join(d, "out")):
             for name, text in files.items():
-                ok = ok and open(os.path.join(d, "out", name)).read() == text
+                ok = ok and same(open(os.path.join(d, "out", name)).read(), text)
         print("reference matches" if ok else "reference differs")
         ok = cct_check(d, c) and ok
         return 0 if ok else 1
