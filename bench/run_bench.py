@@ -18,10 +18,10 @@ ratios B/C (target: at most 2) and B/A (target: at most 11, linear).
 import argparse
 import datetime
 import os
-import statistics
 import subprocess
 import sys
-import time
+
+from benchtime import print_medians, ratio, timed
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
@@ -56,17 +56,6 @@ def prepare(work):
     return files, cct_in
 
 
-def timed(cmd, stdout_path):
-    with open(stdout_path, "wb") as out:
-        t0 = time.perf_counter()
-        proc = subprocess.Popen(cmd, stdout=out, stderr=subprocess.DEVNULL, cwd=WORK)
-        _, status, usage = os.wait4(proc.pid, 0)
-        wall = time.perf_counter() - t0
-    if os.waitstatus_to_exitcode(status) != 0:
-        sys.exit("command failed: %s" % " ".join(cmd))
-    return wall, usage.ru_utime + usage.ru_stime
-
-
 def main():
     global WORK
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -88,17 +77,14 @@ def main():
     }
     times = {k: [] for k in cmds}
     for name, (cmd, out) in cmds.items():  # warm-up
-        timed(cmd, out)
+        timed(cmd, out, WORK)
     for r in range(a.runs):
         for name, (cmd, out) in cmds.items():
-            times[name].append(timed(cmd, out))
-    med = {k: (statistics.median(w for w, _ in v), statistics.median(c for _, c in v)) for k, v in times.items()}
+            times[name].append(timed(cmd, out, WORK))
     labels = {"A": "Kartex, 100,000 records", "B": "Kartex, 1,000,000 records", "C": "cct, 1,000,000 positions"}
-    print("median of %d runs       wall [s]   cpu [s]" % a.runs)
-    for k in "ABC":
-        print("  %-26s %8.3f  %8.3f" % (labels[k], med[k][0], med[k][1]))
-    ratio_bc = statistics.median(b[0] / c[0] for b, c in zip(times["B"], times["C"]))
-    ratio_ba = statistics.median(b[0] / x[0] for b, x in zip(times["B"], times["A"]))
+    print_medians(times, labels, "ABC", "median of %d runs       wall [s]   cpu [s]" % a.runs, 26)
+    ratio_bc = ratio(times, "B", "C")
+    ratio_ba = ratio(times, "B", "A")
     print("Kartex 1,000,000 / cct 1,000,000   : %6.2f   (target <= 2)" % ratio_bc)
     print("Kartex 1,000,000 / Kartex 100,000  : %6.2f   (target <= 11)" % ratio_ba)
 

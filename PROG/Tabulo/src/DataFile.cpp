@@ -15,10 +15,11 @@ constexpr std::size_t kShownWord = 40;
 
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 
-// The stream's number syntax over the whole word: a sign, digits with at most one decimal
-// point (at least one digit), and an exponent of a sign and digits.  Hexadecimal numbers,
-// infinities and NaNs are no numbers of the stream.
-bool NumberSyntax(const char* s, const char* e)
+// The end of the stream's number syntax at s: a sign, digits with at most one decimal point
+// (at least one digit), and an exponent of a sign and digits (exponent tells whether there is
+// one); nullptr when s does not begin with that form.  Hexadecimal numbers, infinities and
+// NaNs are no numbers of the stream.
+const char* NumberEnd(const char* s, const char* e, bool& exponent)
 {
   if (s < e && (*s == '+' || *s == '-')) ++s;
   long digits = 0;
@@ -27,15 +28,20 @@ bool NumberSyntax(const char* s, const char* e)
     ++s;
     while (s < e && Digit(*s)) ++s, ++digits;
   }
-  if (digits == 0) return false;
-  if (s < e && (*s == 'e' || *s == 'E')) {
+  if (digits == 0) return nullptr;
+  exponent = s < e && (*s == 'e' || *s == 'E');
+  if (exponent) {
     ++s;
     if (s < e && (*s == '+' || *s == '-')) ++s;
-    if (s == e || !Digit(*s)) return false;
+    if (s == e || !Digit(*s)) return nullptr;
     while (s < e && Digit(*s)) ++s;
   }
-  return s == e;
+  return s;
 }
+
+// A number without an exponent of at most this many characters is below 1e4900, finite in
+// the extended type.
+constexpr long kSurelyFinite = 4900;
 
 }  // namespace
 
@@ -100,11 +106,26 @@ bool TabuloDataFile::OtherWord(long double& x)
   const char* b = at_;
   const char* e = b;
   while (e < lineEnd_ && !White(*e)) ++e;
-  if (!NumberSyntax(b, e)) NotANumber(b, e);
+  bool exponent = false;
+  if (NumberEnd(b, e, exponent) != e) NotANumber(b, e);
   word_.assign(b, e);
   if (CutAtNonFinite(FastScan(word_.c_str(), "%Lf", &x), x) != 1) NotANumber(b, e);
   at_ = e;
   return true;
+}
+
+bool TabuloDataFile::NextWord()
+{
+  while (at_ < lineEnd_ && White(*at_)) ++at_;
+  if (at_ >= lineEnd_) return false;
+  bool exponent = false;
+  const char* end = NumberEnd(at_, lineEnd_, exponent);
+  if (end != nullptr && White(*end) && !exponent && end - at_ <= kSurelyFinite) {
+    at_ = end;
+    return true;
+  }
+  long double x;
+  return OtherWord(x);
 }
 
 void TabuloDataFile::NotANumber(const char* b, const char* e) const

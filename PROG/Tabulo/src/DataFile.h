@@ -41,6 +41,14 @@ class TabuloDataFile {
     }
     return OtherWord(x);
   }
+  // As NextNumber, for a reading that checks the words and needs no values.
+  bool NextWord();
+  bool NextWordInFile()
+  {
+    while (!NextWord())
+      if (!NextLine()) return false;
+    return true;
+  }
   // The next number of the data, across line ends; false at the end of the file.
   bool NextNumberInFile(long double& x)
   {

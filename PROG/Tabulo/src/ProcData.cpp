@@ -7,6 +7,7 @@
 // do not depend on c, and with c near the mean the sums keep the digits of the spread.  Sums
 // of the raw powers lose them all on coordinate series (a mean of 4e6 m with a spread of
 // millimetres leaves nothing but rounding in S2/(n-1) - n/(n-1) m^2).
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <iostream>
@@ -27,9 +28,67 @@ void WriteProgress(int p) {
 // The accumulators of one position.
 struct Sums {
   long double min = 0, max = 0, shift = 0;
-  long double s1 = 0, s2 = 0;          // sums of x and x*x
+  long double s1 = 0, s2 = 0;                  // sums of x and x*x
   long double d1 = 0, d2 = 0, d3 = 0, d4 = 0;  // sums of the powers of d = x - shift
 };
+
+// Blocks read before they are summed: each sum then runs over them in a register, in block
+// order as before, instead of through memory once per value.
+constexpr std::size_t kChunkBlocks = 2048;
+
+// Adds the blocks of chunk (nb rows of the nu used positions; first: the chunk holds block 0)
+// to the sums of the positions and to the cross products of their deviations; dev is room
+// for the deviations of the chunk.
+void Accumulate(const std::vector<long double>& chunk, std::size_t nb, std::size_t nu, bool first,
+                std::vector<Sums>& sums, std::vector<long double>& dev,
+                std::vector<long double>& cross)
+{
+  for (std::size_t a = 0; a < nu; ++a) {
+    Sums& q = sums[a];
+    const long double* v = chunk.data() + a;
+    std::size_t t = 0;
+    if (first && nb > 0) {
+      q.min = q.max = q.shift = v[0];
+      q.s1 += v[0];
+      q.s2 += v[0] * v[0];
+      t = 1;
+    }
+    long double mn = q.min, mx = q.max, s1 = q.s1, s2 = q.s2;
+    for (; t < nb; ++t) {
+      const long double x = v[t * nu];
+      if (x < mn) mn = x;
+      if (mx < x) mx = x;
+      s1 += x;
+      s2 += x * x;
+    }
+    q.min = mn;
+    q.max = mx;
+    q.s1 = s1;
+    q.s2 = s2;
+    const long double c = q.shift;
+    long double* e = dev.data() + a;
+    long double d1 = q.d1, d2 = q.d2, d3 = q.d3, d4 = q.d4;
+    for (t = 0; t < nb; ++t) {
+      const long double d = v[t * nu] - c;
+      e[t * nu] = d;
+      d1 += d;
+      d2 += d * d;
+      d3 += d * d * d;
+      d4 += d * d * d * d;
+    }
+    q.d1 = d1;
+    q.d2 = d2;
+    q.d3 = d3;
+    q.d4 = d4;
+  }
+  long double* p = cross.data();
+  for (std::size_t a = 0; a < nu; ++a)
+    for (std::size_t b = 0; b <= a; ++b, ++p) {
+      long double sum = *p;
+      for (std::size_t t = 0; t < nb; ++t) sum += dev[t * nu + b] * dev[t * nu + a];
+      *p = sum;
+    }
+}
 
 }  // namespace
 
@@ -60,17 +119,20 @@ void Tabulo::ProcData() {
     if (use[r]) used.push_back(r);
   }
   const std::size_t nu = used.size();
-  std::vector<Sums> sums(static_cast<std::size_t>(nRec));
-  std::vector<long double> x(static_cast<std::size_t>(nRec), none);
-  std::vector<long double> dev(nu);
-  // Cross products of the deviations of the used positions a >= b, row by row.
+  // Per used position (index a of used) its sums; the cross products of the deviations of
+  // the used positions a >= b, row by row.
+  std::vector<Sums> sums(nu);
   std::vector<long double> cross(nu * (nu + 1) / 2, 0.0L);
+  const std::size_t rows = nu > 0 ? std::max<std::size_t>(1, kChunkBlocks / nu) : 1;
+  std::vector<long double> chunk(rows * nu), dev(rows * nu);
 
   if (verbose) std::cerr << "Tabulo" << "::ProcData():         Process:       ";
 
   long k = 0;
   int lastP = 0;
   bool written = false;
+  std::size_t nb = 0;  // complete blocks in the chunk
+  bool first = true;
   for (;;) {
     if (verbose) {
       const float part = static_cast<float>(k) / static_cast<float>(nBlock);
@@ -82,46 +144,35 @@ void Tabulo::ProcData() {
       }
     }
     bool complete = true;
+    long double* row = chunk.data() + nb * nu;
     for (std::int32_t r = 0; r < nRec; ++r) {
       long double v;
       if (!in.NextNumberInFile(v)) {
         complete = false;
         break;
       }
-      if (!use[r]) continue;
-      Sums& s = sums[r];
-      x[r] = v;
-      if (k == 0) {
-        s.min = v;
-        s.max = v;
-        s.shift = v;
-      } else {
-        if (v < s.min) s.min = v;
-        if (s.max < v) s.max = v;
-      }
-      s.s1 += v;
-      s.s2 += v * v;
-      const long double d = v - s.shift;
-      s.d1 += d;
-      s.d2 += d * d;
-      s.d3 += d * d * d;
-      s.d4 += d * d * d * d;
+      if (use[r]) *row++ = v;
     }
     if (!complete) break;
-    for (std::size_t a = 0; a < nu; ++a) dev[a] = x[used[a]] - sums[used[a]].shift;
-    long double* c = cross.data();
-    for (std::size_t a = 0; a < nu; ++a)
-      for (std::size_t b = 0; b <= a; ++b) *c++ += dev[b] * dev[a];
     ++k;
+    if (++nb == rows) {
+      Accumulate(chunk, nb, nu, first, sums, dev, cross);
+      first = false;
+      nb = 0;
+    }
   }
+  // The values of a block cut short stay out of every sum.
+  Accumulate(chunk, nb, nu, first, sums, dev, cross);
   // The scan counted the blocks of this same file: another count means it changed since.
   if (k != nBlock) ProgramError("Tabulo", "INPUT DATA FILE CHANGED BETWEEN THE TWO READINGS!");
+  // The last complete block.
+  const std::size_t last = nb > 0 ? nb - 1 : rows - 1;
 
   const long double n = k;
-  for (std::int32_t r = 0; r < nRec; ++r) {
-    if (!use[r]) continue;
-    const Sums& q = sums[r];
-    DATA(r) = x[r];
+  for (std::size_t a = 0; a < nu; ++a) {
+    const std::int32_t r = used[a];
+    const Sums& q = sums[a];
+    if (k > 0) DATA(r) = chunk[last * nu + a];
     MIN(r) = q.min;
     MAX(r) = q.max;
     SHIFT(r) = q.shift;
@@ -160,9 +211,9 @@ void Tabulo::ProcData() {
     }
   COVAR /= (n - 1);
   const long double f = n / (n - 1);
-  for (const std::int32_t i : used) {
-    const long double mi = sums[i].d1 / n;
-    for (const std::int32_t j : used) COVAR(i, j) -= ((sums[j].d1 / n) * (mi * f));
+  for (std::size_t a = 0; a < nu; ++a) {
+    const long double mi = sums[a].d1 / n;
+    for (std::size_t b = 0; b < nu; ++b) COVAR(used[a], used[b]) -= ((sums[b].d1 / n) * (mi * f));
   }
 
   if (verbose) {

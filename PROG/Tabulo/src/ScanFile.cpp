@@ -34,14 +34,13 @@ void Tabulo::ScanFile() {
     ProgramError("Tabulo", "NUMBER OF HEADER NOT CONSISTENT TO SET ONE");
 
   nBlock = 0;
-  long double x;
   if (isnRec) {
     if (verbose)
       std::cerr << "Tabulo" << "::GetFiles():         Scaning file with known number of records: ";
     CheckBlockLength(nRec, verbose, true);
-    while (in.NextNumberInFile(x)) {
+    while (in.NextWordInFile()) {
       for (std::int32_t r = 1; r < nRec; ++r) {
-        if (!in.NextNumberInFile(x)) {
+        if (!in.NextWordInFile()) {
           if (verbose) std::cerr << "*****" << std::endl;
           ProgramError("Tabulo", "NUMBER OF RECORDS SET DOES NOT CORRESPOND TO DATA FILE CONTENT");
         }
@@ -56,12 +55,12 @@ void Tabulo::ScanFile() {
                 << "::GetFiles():         Scaning file to determine number of records: ";
     if (!in.NextLine()) ProgramError("Tabulo", "NO DATA IN FILE");
     long words = 0;
-    while (in.NextNumber(x)) ++words;
+    while (in.NextWord()) ++words;
     CheckBlockLength(words, verbose, false);
     nBlock = 1;
     while (in.NextLine()) {
       long n = 0;
-      while (in.NextNumber(x)) ++n;
+      while (in.NextWord()) ++n;
       if (n != words)
         ProgramError("Tabulo", "NUMBER OF RECORDS DIFFERENT IN LINES THROUGH THE FILE");
       ++nBlock;

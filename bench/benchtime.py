@@ -1,0 +1,34 @@
+"""Whole-process timing shared by the benchmark scripts of this folder."""
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+
+def timed(cmd, stdout_path, cwd):
+    """Runs cmd in cwd with standard output to stdout_path; its wall and CPU (user + system)
+    seconds.  A command that fails ends the benchmark."""
+    with open(stdout_path, "wb") as out:
+        t0 = time.perf_counter()
+        proc = subprocess.Popen(cmd, stdout=out, stderr=subprocess.DEVNULL, cwd=cwd)
+        _, status, usage = os.wait4(proc.pid, 0)
+        wall = time.perf_counter() - t0
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit("command failed: %s" % " ".join(cmd))
+    return wall, usage.ru_utime + usage.ru_stime
+
+
+def print_medians(times, labels, order, header, width):
+    """Under the header line, the median wall and CPU seconds of each command, one row each
+    in the given order, the labels in a field of width."""
+    print(header)
+    for k in order:
+        wall = statistics.median(w for w, _ in times[k])
+        cpu = statistics.median(c for _, c in times[k])
+        print("  %-*s %8.3f  %8.3f" % (width, labels[k], wall, cpu))
+
+
+def ratio(times, a, b):
+    """The median of the wall-time ratios a / b, run by run."""
+    return statistics.median(x[0] / y[0] for x, y in zip(times[a], times[b]))
