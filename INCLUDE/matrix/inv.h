@@ -16,6 +16,64 @@ inline long double thres = 1e-14;
 inline bool IsSingular = false;
 }  // namespace invns
 
+namespace invns {
+// The Gauss-Jordan elimination of inv on plain row-major arrays: the leading n x n block of
+// temp (n >= 2, row stride ts) is reduced and minv (n x n, the unit matrix on entry) becomes
+// its inverse. A pivot below thres sets IsSingular and leaves minv partly reduced. Callers
+// with small matrices of their own use it directly, without matrices on the heap.
+template <class IT>
+void GaussJordan(IT* temp, long ts, IT* minv, long n)
+{
+  auto T = [temp, ts](long i, long j) -> IT& { return temp[i * ts + j]; };
+  auto M = [minv, n](long i, long j) -> IT& { return minv[i * n + j]; };
+  for (long j = 0; j < n - 1; ++j) {
+    long p = j;
+    IT big = std::fabs(T(j, j));
+    for (long k = j + 1; k < n; ++k)
+      if (std::fabs(T(k, j)) > big) {
+        big = std::fabs(T(k, j));
+        p = k;
+      }
+    if (p != j)
+      for (long l = 0; l < n; ++l) {
+        SWAP(T(j, l), T(p, l));
+        SWAP(M(j, l), M(p, l));
+      }
+    if (std::fabs(T(j, j)) < thres) {
+      IsSingular = true;
+      return;
+    }
+    for (long i = j + 1; i < n; ++i)
+      if (std::fabs(T(i, j)) > thres) {
+        IT f = -T(i, j) / T(j, j);
+        for (long l = 0; l < n; ++l) {
+          T(i, l) += f * T(j, l);
+          M(i, l) += f * M(j, l);
+        }
+      }
+  }
+
+  if (std::fabs(T(n - 1, n - 1)) < thres) {
+    matrixfault::InvSingularLastPivot(T(n - 1, n - 1) / thres, n - 1);
+    IsSingular = true;
+    return;
+  }
+
+  for (long j = n - 1; j >= 1; --j)
+    for (long i = j - 1; i >= 0; --i)
+      if (std::fabs(T(i, j)) > thres) {
+        IT f = -T(i, j) / T(j, j);
+        for (long l = 0; l < n; ++l) {
+          T(i, l) += f * T(j, l);
+          M(i, l) += f * M(j, l);
+        }
+      }
+
+  for (long i = 0; i < n; ++i)
+    for (long k = 0; k < n; ++k) M(i, k) = M(i, k) / T(i, i);
+}
+}  // namespace invns
+
 // Inverse of M (dim < 0) or of its leading dim x dim block.  A singular
 // matrix sets invns::IsSingular and returns the partly reduced matrix.
 template <class IT>
@@ -39,51 +97,6 @@ matrix<IT> inv(const matrix<IT>& M, long dim)
 
   matrix<IT> minv = I<IT>(n, 1);
   invns::IsSingular = false;
-
-  for (long j = 0; j < n - 1; ++j) {
-    long p = j;
-    IT big = std::fabs(temp(j, j));
-    for (long k = j + 1; k < n; ++k)
-      if (std::fabs(temp(k, j)) > big) {
-        big = std::fabs(temp(k, j));
-        p = k;
-      }
-    if (p != j)
-      for (long l = 0; l < n; ++l) {
-        SWAP(temp(j, l), temp(p, l));
-        SWAP(minv(j, l), minv(p, l));
-      }
-    if (std::fabs(temp(j, j)) < invns::thres) {
-      invns::IsSingular = true;
-      return minv;
-    }
-    for (long i = j + 1; i < n; ++i)
-      if (std::fabs(temp(i, j)) > invns::thres) {
-        IT f = -temp(i, j) / temp(j, j);
-        for (long l = 0; l < n; ++l) {
-          temp(i, l) += f * temp(j, l);
-          minv(i, l) += f * minv(j, l);
-        }
-      }
-  }
-
-  if (std::fabs(temp(n - 1, n - 1)) < invns::thres) {
-    matrixfault::InvSingularLastPivot(temp(n - 1, n - 1) / invns::thres, n - 1);
-    invns::IsSingular = true;
-    return minv;
-  }
-
-  for (long j = n - 1; j >= 1; --j)
-    for (long i = j - 1; i >= 0; --i)
-      if (std::fabs(temp(i, j)) > invns::thres) {
-        IT f = -temp(i, j) / temp(j, j);
-        for (long l = 0; l < n; ++l) {
-          temp(i, l) += f * temp(j, l);
-          minv(i, l) += f * minv(j, l);
-        }
-      }
-
-  for (long i = 0; i < n; ++i)
-    for (long k = 0; k < n; ++k) minv(i, k) = minv(i, k) / temp(i, i);
+  invns::GaussJordan(&temp(0, 0), temp.NCol(), &minv(0, 0), n);
   return minv;
 }

@@ -136,9 +136,9 @@ struct NonZeros {
   }
 };
 
-// Qe = (A Q) A^T for the diagonal Q of SetMatrixQ.
+// Qe = (A Q) A^T for the diagonal Q of SetMatrixQ, row-major nc x nc.
 void ConditionCofactors(const matrix<long double>& A, const matrix<long double>& Q,
-                        matrix<long double>& Qe)
+                        long double* Qe)
 {
   const long nc = A.NRow(), no = A.NCol();
   long double a[kMaxCon][kMaxObs], aq[kMaxCon][kMaxObs];
@@ -154,7 +154,7 @@ void ConditionCofactors(const matrix<long double>& A, const matrix<long double>&
     for (long j = 0; j < nc; ++j) {
       long double s = 0;
       for (long m = 0; m < row[i].n; ++m) s += aq[i][row[i].k[m]] * a[j][row[i].k[m]];
-      Qe(i, j) = s;
+      Qe[i * nc + j] = s;
     }
 }
 
@@ -166,7 +166,7 @@ struct NormalSums {
 };
 
 // N += (B^T Pe) B, t += (B^T Pe) f, vTPv += (f^T Pe) f.
-void AddPairToNormals(const matrix<long double>& B, const matrix<long double>& Pe,
+void AddPairToNormals(const matrix<long double>& B, const long double* Pe,
                       const matrix<long double>& f, NormalSums& sums)
 {
   const long nc = B.NRow(), nu = B.NCol();
@@ -174,7 +174,7 @@ void AddPairToNormals(const matrix<long double>& B, const matrix<long double>& P
   NonZeros col[kMaxUnk];
   for (long k = 0; k < nc; ++k) {
     for (long j = 0; j < nu; ++j) b[k][j] = B(k, j);
-    for (long j = 0; j < nc; ++j) pe[k][j] = Pe(k, j);
+    for (long j = 0; j < nc; ++j) pe[k][j] = Pe[k * nc + j];
     fv[k] = f(k);
   }
   for (long j = 0; j < nu; ++j)
@@ -261,9 +261,15 @@ void EstimateParameters(VelmorPP& spp)
   const long nCon = vel ? 6 : 3;   // conditions of one pair
   const long nUnk = vel ? 14 : 7;
 
-  matrix<long double> A(nCon, nObs), Q(nObs, nObs), Qe(nCon, nCon), Pe;
+  matrix<long double> A(nCon, nObs), Q(nObs, nObs);
   matrix<long double> B(nCon, nUnk), f(nCon, 1), N(nUnk, nUnk), t(nUnk, 1);
   matrix<long double> Xtp, Qxx, vTPv(1, 1);
+  // The setters write the same elements of Q, A, B and f for every pair, and nothing else:
+  // the others stay at the zero they get here.
+  Q = 0.0L;
+  A = 0.0L;
+  B = 0.0L;
+  f = 0.0L;
   spp.X.Resize(nUnk, 1, 0);
   spp.QXX.Resize(nUnk, nUnk, 0);
 
@@ -308,32 +314,31 @@ void EstimateParameters(VelmorPP& spp)
         pB = spp.PosB(j) + static_cast<long double>(dtB) * vB;
       }
 
-      Q = 0.0L;
       SetMatrixQ(sA, sB, Q, spp.s0, 0);
       if (vel) SetMatrixQ(svA, svB, Q, spp.s0, 6);
 
-      A = 0.0L;
       SetMatrixACRD(A, TX, TY, TZ, RX, RY, RZ, D, dtA, dtB, vel);
       if (vel) SetMatrixAVEL(A, dTX, dTY, dTZ, dRX, dRY, dRZ, dD);
 
-      ConditionCofactors(A, Q, Qe);
+      // Pe = inv(Qe) by the elimination of inv, on the pair's own arrays.
+      long double qe[kMaxCon * kMaxCon], pe[kMaxCon * kMaxCon];
+      ConditionCofactors(A, Q, qe);
+      for (long k = 0; k < nCon * nCon; ++k) pe[k] = (k % (nCon + 1) == 0) ? 1 : 0;
       invns::IsSingular = false;
-      Pe = inv(Qe, -1);
+      invns::GaussJordan(qe, nCon, pe, nCon);
       if (invns::IsSingular) {
         const std::string msg =
             "CALCULATION OF PE (INV(QE)) PROBLEMATIC (SINGULARITY) -> PT: " + spp.PTA(i);
         ProgramError("Velmor++", msg.c_str());
       }
 
-      B = 0.0L;
       SetMatrixB(B, pA, 0, 0, spp.RotScale, spp.ScScale);
       if (vel) SetMatrixB(B, pA, 3, 7, spp.RotScale, spp.ScScale);
 
-      f = 0.0L;
       SetVectorfCRD(f, pA, pB, TX, TY, TZ, RX, RY, RZ, D);
       if (vel) SetVectorfVEL(f, pA, vA, vB, dTX, dTY, dTZ, dRX, dRY, dRZ, dD);
 
-      AddPairToNormals(B, Pe, f, sums);
+      AddPairToNormals(B, pe, f, sums);
     }
     vTPv(0, 0) = sums.vTPv;
     for (long k = 0; k < nUnk; ++k) {
