@@ -12,6 +12,56 @@ namespace {
 // ellipsoid make it oscillate).
 const int MaxLatitudePasses = 50;
 
+// The latitude of the point at distance p from the axis and z from the
+// equator by the fixed-point iteration; it ends when the change, plus with
+// heightInControl the change of the height in metres, is no more than 1e-14,
+// or after MaxLatitudePasses.
+void LatitudeIteration(long double p, long double z, long double a, long double e,
+                       bool heightInControl, long double& f)
+{
+  long double f0 = std::atan(z / ((1 - e) * p * (1 + e)));
+  f = f0;
+  long double hc = heightInControl ? p / std::cos(f0) - PolmerN(f0, a, e) : 0;
+  long double eps = 1;
+  for (int pass = 0; eps > 1e-14 && pass < MaxLatitudePasses; ++pass) {
+    const long double N = PolmerN(f0, a, e);
+    const long double h1 = p / std::cos(f0) - N;
+    f = std::atan(z / ((1 - e * e * N / (N + h1)) * p));
+    eps = std::fabs(f - f0);
+    if (heightInControl) {
+      eps = eps + std::fabs(h1 - hc);
+      hc = h1;
+    }
+    f0 = f;
+  }
+}
+
+// Latitude, 0 to +-pi/2 with the sign of z, of a foot of the normal through the
+// point at distance p from the axis and z from the equator, by bisection:
+// g(f) = p sin f - |z| cos f - e^2 N sin f cos f, the distance of the point
+// from the normal at f, is -|z| at f = 0 and p (less rounding) at pi/2, so a
+// root lies between.  A g still <= 0 at pi/2 puts the point on the axis
+// within rounding: there the latitude is that of the axis itself.
+long double NormalFootLatitude(long double p, long double z, long double a, long double e)
+{
+  const long double az = std::fabs(z);
+  const auto g = [&](long double f) {
+    const long double sf = std::sin(f), cf = std::cos(f);
+    return p * sf - az * cf - e * e * PolmerN(f, a, e) * sf * cf;
+  };
+  long double lo = 0, hi = pi / 2;
+  if (g(hi) <= 0) lo = hi;
+  for (;;) {
+    const long double mid = lo + (hi - lo) / 2;
+    if (!(mid > lo && mid < hi)) break;
+    if (g(mid) > 0)
+      hi = mid;
+    else
+      lo = mid;
+  }
+  return z < 0 ? -lo : lo;
+}
+
 // Rows n, e, u of the rotation from global X, Y, Z to local north, east, up.
 void LocalRotation(long double f, long double l, long double R[3][3])
 {
@@ -121,20 +171,19 @@ void CartesianToEllipsoidal(long double x, long double y, long double z, const e
       l = std::atan(y / x);
       if (x < 0) l = y > 0 ? l + pi : l - pi;
     }
-    long double f0 = std::atan(z / ((1 - e) * p * (1 + e)));
-    f = f0;
-    long double hc = heightInControl ? p / std::cos(f0) - PolmerN(f0, a, e) : 0;
-    long double eps = 1;
-    for (int pass = 0; eps > 1e-14 && pass < MaxLatitudePasses; ++pass) {
-      const long double N = PolmerN(f0, a, e);
-      const long double h1 = p / std::cos(f0) - N;
-      f = std::atan(z / ((1 - e * e * N / (N + h1)) * p));
-      eps = std::fabs(f - f0);
-      if (heightInControl) {
-        eps = eps + std::fabs(h1 - hc);
-        hc = h1;
-      }
-      f0 = f;
+    // The iteration fails in two places, where the bisection serves instead.
+    // Near the axis p / cos f0 is lost beside N, which leaves the iteration a
+    // denominator of 0 (latitude 0, height -a); deep inside, within the
+    // evolute of the meridian ellipse (e^2 a from the axis, e^2 a^2 / b from
+    // the equator; here twice that), the normals of several latitudes pass
+    // through the point and the iteration jumps among them.
+    const long double ee = e * e;
+    const bool nearAxis = p < std::fabs(z) * 0x1p-64L;
+    const bool deepInside = p < 2 * ee * a && std::fabs(z) < 2 * ee * a / std::sqrt(1 - ee);
+    if (nearAxis || deepInside) {
+      f = NormalFootLatitude(p, z, a, e);
+    } else {
+      LatitudeIteration(p, z, a, e, heightInControl, f);
     }
   }
   // The height from the final latitude, sound also near the poles.

@@ -45,7 +45,11 @@ flh xyz2flh(const xyz& ecef, const elipsoid& elps);
 // Latitude f, longitude l and height h of the Cartesian point (x, y, z), as
 // xyz2flh computes them.  The latitude iteration ends when its change, plus
 // with heightInControl the change of the height in metres, is no more than
-// 1e-14, or after a fixed number of passes.
+// 1e-14, or after a fixed number of passes.  On the polar axis the latitude is
+// +-pi/2; next to it, where the iteration cannot resolve the distance from the
+// axis, and within the evolute near the centre, it is that of a normal
+// through the point, found by bisection.  The height is always formed from the
+// final latitude.
 void CartesianToEllipsoidal(long double x, long double y, long double z, const elipsoid& elps,
                             bool heightInControl, long double& f, long double& l, long double& h);
 

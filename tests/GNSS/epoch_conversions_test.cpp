@@ -141,6 +141,24 @@ TEST(EpochConversions, Xyzt2FlhtAgreesWithCct)
   }
 }
 
+// Next to the polar axis and deep inside, the results map back through
+// cct's forward conversion to the point, as those of xyz2flh do.
+TEST(EpochConversions, Xyzt2FlhtMapsBackOnAndNearThePolarAxis)
+{
+  REQUIRE_TOOL("cct");
+  for (const Ellipsoid& el : kEllipsoids) {
+    elipsoid e;
+    e.Set(el.index);
+    testsupport::ExpectPolarAxisGridMapsBack(
+        el.proj,
+        [&](const testsupport::Triple& p) {
+          const Values r = Of(xyzt2flht(xyzt(p.a, p.b, p.c, 3), e));
+          return testsupport::Triple{r.a, r.b, r.c};
+        },
+        1e-6);
+  }
+}
+
 TEST(EpochConversions, ClosedFormsOnTheAxes)
 {
   elipsoid e;

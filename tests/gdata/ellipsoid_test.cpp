@@ -240,10 +240,54 @@ TEST(Elipsoid, Xyz2FlhSpecialPoints)
   flhns::NDecFL = 8, flhns::WidthFL = 14, flhns::NDecH = 4;
 }
 
+// On the polar axis, next to it (down to 1e-100 m, where the latitude
+// iteration loses the distance from the axis), along it through the interior
+// to the centre and out to 40,000 km, every result maps back through cct's
+// forward conversion to the point.
+TEST(Elipsoid, Xyz2FlhMapsBackOnAndNearThePolarAxis)
+{
+  REQUIRE_TOOL("cct");
+  for (const Ellipsoid& el : kEllipsoids) {
+    elipsoid e;
+    e.Set(el.index);
+    flhns::Unit = flhns::RAD;
+    flhns::NDecFL = 19, flhns::WidthFL = 25, flhns::NDecH = 12, flhns::WidthH = 25;
+    testsupport::ExpectPolarAxisGridMapsBack(
+        el.proj,
+        [&](const testsupport::Triple& p) {
+          std::istringstream s(Text(xyz2flh(xyz(p.a, p.b, p.c), e)));
+          testsupport::Triple r{};
+          s >> r.a >> r.b >> r.c;
+          return r;
+        },
+        1e-6);
+    flhns::NDecFL = 8, flhns::WidthFL = 14, flhns::NDecH = 4, flhns::WidthH = 14;
+  }
+
+  // A hair off the axis the latitude is that of the pole and the height the
+  // distance from it.
+  elipsoid e;
+  e.Set(elipsoidns::GRS80);
+  const long double b = e.a * std::sqrt(1 - e.GetE() * e.GetE());
+  struct Case {
+    xyz in;
+    long double f, h;
+  };
+  for (const Case& c : {Case{xyz(1e-100L, 0, 6356752), pi / 2, 6356752 - b},
+                        Case{xyz(1e-100L, 0, -6356752), -pi / 2, 6356752 - b},
+                        Case{xyz(1e-100L, 0, 4e7L), pi / 2, 4e7L - b}}) {
+    flh expect;
+    expect.Set(c.f, 0, c.h);
+    flhns::NDecFL = 15, flhns::WidthFL = 20, flhns::NDecH = 6;
+    EXPECT_EQ(Text(xyz2flh(c.in, e)), Text(expect)) << Text(c.in);
+    flhns::NDecFL = 8, flhns::WidthFL = 14, flhns::NDecH = 4;
+  }
+}
+
 TEST(Elipsoid, Xyz2FlhAlwaysReturns)
 {
-  // Deep inside the ellipsoid the latitude iteration does not settle, and a
-  // NaN passes through; neither hangs nor ends the run.
+  // Deep inside the ellipsoid, where the normals of several latitudes meet,
+  // and with a NaN, which passes through: neither hangs nor ends the run.
   auto r = RunInChild([] {
     alarm(10);
     elipsoid e;
