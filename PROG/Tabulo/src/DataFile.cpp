@@ -17,24 +17,27 @@ bool Digit(char c) { return c >= '0' && c <= '9'; }
 
 // The end of the stream's number syntax at s: a sign, digits with at most one decimal point
 // (at least one digit), and an exponent of a sign and digits (exponent tells whether there is
-// one); nullptr when s does not begin with that form.  Hexadecimal numbers, infinities and
-// NaNs are no numbers of the stream.
-const char* NumberEnd(const char* s, const char* e, bool& exponent)
+// one); nullptr when s does not begin with that form.  The text goes on to white space (a
+// line ends in its line end or the one written after it), where the syntax ends at the
+// latest.  Hexadecimal numbers, infinities and NaNs are no numbers of the stream.
+const char* NumberEnd(const char* s, bool& exponent)
 {
-  if (s < e && (*s == '+' || *s == '-')) ++s;
-  long digits = 0;
-  while (s < e && Digit(*s)) ++s, ++digits;
-  if (s < e && *s == '.') {
-    ++s;
-    while (s < e && Digit(*s)) ++s, ++digits;
+  if (*s == '+' || *s == '-') ++s;
+  const char* const d0 = s;
+  while (Digit(*s)) ++s;
+  long digits = s - d0;
+  if (*s == '.') {
+    const char* const f0 = ++s;
+    while (Digit(*s)) ++s;
+    digits += s - f0;
   }
   if (digits == 0) return nullptr;
-  exponent = s < e && (*s == 'e' || *s == 'E');
+  exponent = *s == 'e' || *s == 'E';
   if (exponent) {
     ++s;
-    if (s < e && (*s == '+' || *s == '-')) ++s;
-    if (s == e || !Digit(*s)) return nullptr;
-    while (s < e && Digit(*s)) ++s;
+    if (*s == '+' || *s == '-') ++s;
+    if (!Digit(*s)) return nullptr;
+    while (Digit(*s)) ++s;
   }
   return s;
 }
@@ -107,7 +110,7 @@ bool TabuloDataFile::OtherWord(long double& x)
   const char* e = b;
   while (e < lineEnd_ && !White(*e)) ++e;
   bool exponent = false;
-  if (NumberEnd(b, e, exponent) != e) NotANumber(b, e);
+  if (NumberEnd(b, exponent) != e) NotANumber(b, e);
   word_.assign(b, e);
   if (CutAtNonFinite(FastScan(word_.c_str(), "%Lf", &x), x) != 1) NotANumber(b, e);
   at_ = e;
@@ -119,7 +122,7 @@ bool TabuloDataFile::NextWord()
   while (at_ < lineEnd_ && White(*at_)) ++at_;
   if (at_ >= lineEnd_) return false;
   bool exponent = false;
-  const char* end = NumberEnd(at_, lineEnd_, exponent);
+  const char* end = NumberEnd(at_, exponent);
   if (end != nullptr && White(*end) && !exponent && end - at_ <= kSurelyFinite) {
     at_ = end;
     return true;

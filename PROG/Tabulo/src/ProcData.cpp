@@ -81,13 +81,28 @@ void Accumulate(const std::vector<long double>& chunk, std::size_t nb, std::size
     q.d3 = d3;
     q.d4 = d4;
   }
+  // Three products of a row at a time, each summed in its own register.
   long double* p = cross.data();
-  for (std::size_t a = 0; a < nu; ++a)
-    for (std::size_t b = 0; b <= a; ++b, ++p) {
+  for (std::size_t a = 0; a < nu; ++a) {
+    std::size_t b = 0;
+    for (; b + 3 <= a + 1; b += 3, p += 3) {
+      long double s0 = p[0], s1 = p[1], s2 = p[2];
+      for (std::size_t t = 0; t < nb; ++t) {
+        const long double* e = dev.data() + t * nu;
+        s0 += e[b] * e[a];
+        s1 += e[b + 1] * e[a];
+        s2 += e[b + 2] * e[a];
+      }
+      p[0] = s0;
+      p[1] = s1;
+      p[2] = s2;
+    }
+    for (; b <= a; ++b, ++p) {
       long double sum = *p;
       for (std::size_t t = 0; t < nb; ++t) sum += dev[t * nu + b] * dev[t * nu + a];
       *p = sum;
     }
+  }
 }
 
 }  // namespace
