@@ -1,6 +1,12 @@
 #include "FuzzHarness.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,22 +17,25 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <set>
 #include <streambuf>
 
-// Kartex's entry, compiled under this name into the fuzz targets.
-int KartexMain(int argc, char* argv[]);
+extern char** environ;
 
-// The sanitizers end a process with exit code 1 by default, which is also
-// Kartex's code of a fatal error: give their reports a code of their own.
+// The sanitizers end a process with exit code 1 by default, which is also the
+// programs' code of a fatal error: give their reports a code of their own.
+// The stacks of allocations are not kept (each child would fault in pages of
+// the stack depot for them); to see them in the report of a finding, run its
+// input again with ASAN_OPTIONS=malloc_context_size=30.
 extern "C" const char* __asan_default_options()
 {
-  return "exitcode=77:allocator_may_return_null=1:detect_leaks=0:abort_on_error=0";
+  return "exitcode=77:allocator_may_return_null=1:detect_leaks=0:abort_on_error=0:"
+         "malloc_context_size=0";
 }
 extern "C" const char* __ubsan_default_options()
 {
   return "exitcode=77:halt_on_error=1:print_stacktrace=1";
 }
-extern "C" void __sanitizer_set_death_callback(void (*)(void)) __attribute__((weak));
 
 // The inline 8-bit coverage counters of the whole executable.
 extern "C" std::uint8_t __start___sancov_cntrs[] __attribute__((weak, visibility("hidden")));
@@ -39,66 +48,428 @@ namespace {
 // A child that runs longer than this is a hang.
 constexpr unsigned kTimeLimitSeconds = 20;
 
-class NullBuffer : public std::streambuf {
- protected:
-  int_type overflow(int_type ch) override { return traits_type::not_eof(ch); }
-  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+// The descriptors of the fork server and its children: the libFuzzer process
+// writes one byte to `go` to start the waiting child; the child (or, when the
+// child ended otherwise, the server) writes one byte to `done`.
+constexpr int kGoFd = 200;
+constexpr int kDoneFd = 201;
+constexpr int kSharedFd = 202;
+constexpr char kServerVariable[] = "FUZZ_FORK_SERVER";
+
+enum Outcome : std::int32_t { kExited, kNonFinite, kSignalled };
+
+// The memory the libFuzzer process, the server and the children share; the
+// coverage counters follow it.
+struct Shared {
+  // The request: its number, and the arguments, each ended by a NUL.
+  std::uint64_t run;
+  std::uint32_t argBytes;
+  char args[1 << 16];
+  // The reply: the last run that ended with exit code 0 or 1 (its child
+  // fills the fields below), how the run ended, its exit code or signal,
+  // where it wrote a non-finite value, and whether the counters are its own.
+  std::uint64_t cleanRun;
+  std::int32_t outcome;
+  std::int32_t code;
+  std::uint32_t countersValid;
+  char message[1024];
 };
 
-int counterPipe = -1;
-
-void WriteAll(int fd, const std::uint8_t* p, std::size_t n)
+std::size_t CounterCount()
 {
-  while (n > 0) {
-    ssize_t w = write(fd, p, n);
-    if (w <= 0) return;
-    p += w;
-    n -= static_cast<std::size_t>(w);
+  return __start___sancov_cntrs != nullptr
+             ? static_cast<std::size_t>(__stop___sancov_cntrs - __start___sancov_cntrs)
+             : 0;
+}
+
+std::size_t SharedSize() { return sizeof(Shared) + CounterCount(); }
+
+Shared* shared = nullptr;
+
+std::uint8_t* SharedCounters() { return reinterpret_cast<std::uint8_t*>(shared + 1); }
+
+[[noreturn]] void Fail(const char* what)
+{
+  std::fprintf(stderr, "fuzz: %s: %s\n", what, std::strerror(errno));
+  std::abort();
+}
+
+bool ReadByte(int fd)
+{
+  char c;
+  for (;;) {
+    const ssize_t r = read(fd, &c, 1);
+    if (r == 1) return true;
+    if (r < 0 && errno == EINTR) continue;
+    return false;
   }
 }
 
-// Registered in the child: runs before every other exit handler, so that
-// neither libFuzzer's handler nor the static destructors run in the child.
+bool WriteByte(int fd)
+{
+  const char c = 1;
+  for (;;) {
+    const ssize_t w = write(fd, &c, 1);
+    if (w == 1) return true;
+    if (w < 0 && errno == EINTR) continue;
+    return false;
+  }
+}
+
+// Waits at most `ms` milliseconds for a byte.
+bool AwaitByte(int fd, int ms)
+{
+  pollfd p = {fd, POLLIN, 0};
+  int r;
+  while ((r = poll(&p, 1, ms)) < 0 && errno == EINTR) {
+  }
+  return r == 1 && ReadByte(fd);
+}
+
+// ---- the child ---------------------------------------------------------
+
+// Standard output and standard error of the child: searched, not kept.
+class WatchBuffer : public std::streambuf {
+ public:
+  explicit WatchBuffer(NonFiniteWatch& watch) : watch_(watch) { setp(buf_, buf_ + sizeof buf_); }
+  void Drain()
+  {
+    watch_.Feed(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+    setp(buf_, buf_ + sizeof buf_);
+  }
+
+ protected:
+  int_type overflow(int_type ch) override
+  {
+    Drain();
+    if (!traits_type::eq_int_type(ch, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(ch);
+      pbump(1);
+    }
+    return traits_type::not_eof(ch);
+  }
+  int sync() override
+  {
+    Drain();
+    return 0;
+  }
+
+ private:
+  NonFiniteWatch& watch_;
+  char buf_[1 << 16];
+};
+
+NonFiniteWatch* outWatch = nullptr;
+NonFiniteWatch* errWatch = nullptr;
+WatchBuffer* outBuffer = nullptr;
+WatchBuffer* errBuffer = nullptr;
+
+// The files the run left in its folder: its result files, and the inputs,
+// which hold no nan or inf when the test applies.
+bool SearchFiles(std::string& where)
+{
+  DIR* d = opendir(".");
+  if (d == nullptr) return false;
+  bool found = false;
+  while (dirent* e = readdir(d)) {
+    struct stat st;
+    if (stat(e->d_name, &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    FILE* f = std::fopen(e->d_name, "rb");
+    if (f == nullptr) continue;
+    const std::string what = std::string("the file ") + e->d_name;
+    NonFiniteWatch watch(kProgram.exception, what.c_str());
+    char chunk[1 << 16];
+    std::size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) watch.Feed(chunk, n);
+    std::fclose(f);
+    watch.Finish();
+    if (watch.Found()) {
+      where = watch.Where();
+      found = true;
+      break;
+    }
+  }
+  closedir(d);
+  return found;
+}
+
+// Registered in the child: runs before every other exit handler, so that the
+// static destructors do not run in the child (the programs end that way).
+std::uint64_t childRun = 0;
+
 void ChildExit(int status, void*)
 {
-  if (counterPipe >= 0 && __start___sancov_cntrs != nullptr)
-    WriteAll(counterPipe, __start___sancov_cntrs,
-             static_cast<std::size_t>(__stop___sancov_cntrs - __start___sancov_cntrs));
+  const std::size_t n = CounterCount();
+  if (n > 0) std::memcpy(SharedCounters(), __start___sancov_cntrs, n);
+  shared->countersValid = 1;
+  shared->outcome = kExited;
+  shared->code = status;
+  if (status == 0) {
+    outBuffer->Drain();
+    errBuffer->Drain();
+    outWatch->Finish();
+    errWatch->Finish();
+    std::string where;
+    if (outWatch->Found())
+      where = outWatch->Where();
+    else if (errWatch->Found())
+      where = errWatch->Where();
+    else
+      SearchFiles(where);
+    if (!where.empty()) {
+      shared->outcome = kNonFinite;
+      std::snprintf(shared->message, sizeof shared->message, "%s", where.c_str());
+    }
+  }
+  shared->cleanRun = childRun;
+  WriteByte(kDoneFd);
   _exit(status);
 }
 
-bool Verbose() { return std::getenv("FUZZ_VERBOSE") != nullptr; }
-
-[[noreturn]] void RunChild(const std::vector<std::string>& args, int pipeOut)
+[[noreturn]] void RunChild(const std::string& scratch)
 {
-  for (int sig : {SIGABRT, SIGILL, SIGFPE, SIGALRM, SIGINT, SIGTERM, SIGUSR1, SIGUSR2, SIGXFSZ})
+  for (int sig : {SIGABRT, SIGILL, SIGFPE, SIGALRM, SIGINT, SIGTERM, SIGUSR1, SIGUSR2, SIGXFSZ,
+                  SIGPIPE})
     std::signal(sig, SIG_DFL);
-  if (__sanitizer_set_death_callback != nullptr) __sanitizer_set_death_callback(nullptr);
-  counterPipe = pipeOut;
-  on_exit(ChildExit, nullptr);
-
-  if (chdir(Scratch().c_str()) != 0) _exit(3);
-  int null = open("/dev/null", O_RDWR);
+  alarm(kTimeLimitSeconds);
+  if (chdir(scratch.c_str()) != 0) _exit(3);
+  const int null = open("/dev/null", O_RDWR);
   if (null >= 0) {
     dup2(null, STDIN_FILENO);
-    if (!Verbose()) dup2(null, STDOUT_FILENO);
-  }
-  static NullBuffer sink;
-  if (!Verbose()) {
-    std::cout.rdbuf(&sink);
-    std::cerr.rdbuf(&sink);
+    if (std::getenv("FUZZ_VERBOSE") == nullptr) dup2(null, STDOUT_FILENO);
+    close(null);
   }
 
-  std::vector<std::string> words;
-  words.push_back("Kartex");
-  words.insert(words.end(), args.begin(), args.end());
+  static NonFiniteWatch out(kProgram.exception, "the report");
+  static NonFiniteWatch err(kProgram.exception, "standard error");
+  static WatchBuffer outBuf(out);
+  static WatchBuffer errBuf(err);
+  outWatch = &out;
+  errWatch = &err;
+  outBuffer = &outBuf;
+  errBuffer = &errBuf;
+  if (std::getenv("FUZZ_VERBOSE") == nullptr) {
+    std::cout.rdbuf(&outBuf);
+    std::cerr.rdbuf(&errBuf);
+  }
+  on_exit(ChildExit, nullptr);
+
   std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(const_cast<char*>(kProgram.name));
+  for (std::size_t k = 0; k < shared->argBytes; k += std::strlen(shared->args + k) + 1)
+    argv.push_back(shared->args + k);
+  const int argc = static_cast<int>(argv.size());
   argv.push_back(nullptr);
+  std::exit(kProgram.entry(argc, argv.data()));
+}
 
-  alarm(kTimeLimitSeconds);
-  int rc = KartexMain(static_cast<int>(words.size()), argv.data());
-  std::exit(rc);
+// ---- the fork server ---------------------------------------------------
+
+// The code and constant data of the executable and its libraries, mapped
+// from files.  A fork does not copy the page table entries of a file mapping
+// that has no private pages, so every child would fault them in again while
+// it runs.  The server maps them all once and gives each mapping one private
+// page (the first, rewritten with its own bytes): from then on a fork copies
+// their entries, and the children start with the code in place.
+void MapCodeForChildren()
+{
+  FILE* maps = std::fopen("/proc/self/maps", "r");
+  if (maps == nullptr) return;
+  struct Range {
+    char* start;
+    std::size_t size;
+    int prot;
+  };
+  std::vector<Range> ranges;
+  char line[4096];
+  while (std::fgets(line, sizeof line, maps) != nullptr) {
+    unsigned long from = 0, to = 0;
+    char perms[8] = {};
+    int pathAt = 0;
+    if (std::sscanf(line, "%lx-%lx %7s %*s %*s %*s %n", &from, &to, perms, &pathAt) < 3) continue;
+    if (line[pathAt] != '/' || perms[0] != 'r' || perms[1] != '-' || perms[3] != 'p') continue;
+    ranges.push_back({reinterpret_cast<char*>(from), static_cast<std::size_t>(to - from),
+                      PROT_READ | (perms[2] == 'x' ? PROT_EXEC : 0)});
+  }
+  std::fclose(maps);
+  for (const Range& r : ranges) {
+    if (madvise(r.start, r.size, MADV_POPULATE_READ) != 0) continue;
+    // The whole mapping, so that it stays one.
+    if (mprotect(r.start, r.size, r.prot | PROT_WRITE) != 0) continue;
+    volatile char* first = r.start;
+    *first = *first;
+    mprotect(r.start, r.size, r.prot);
+  }
+}
+
+// Done in the spare before it waits, so that the run finds its stack its own.
+[[gnu::noinline]] void TouchStack()
+{
+  volatile char stack[64 << 10];
+  for (std::size_t k = 0; k < sizeof stack; k += 4096) stack[k] = 0;
+}
+
+// A child forked ahead.  It waits on `go`; when it takes the byte it tells the
+// server the run's number through `taken`, and the server forks the next one.
+// The server holds the read end of each child's `life` pipe: its end of file
+// is the end of the child, whichever way it went.
+struct Child {
+  pid_t pid = -1;
+  int life = -1;
+  std::uint64_t run = 0;
+};
+
+int takenRead = -1;
+int takenWrite = -1;
+
+Child ForkSpare(const std::string& scratch)
+{
+  int life[2];
+  if (pipe(life) != 0) Fail("pipe");
+  Child c;
+  c.pid = fork();
+  if (c.pid < 0) Fail("fork");
+  if (c.pid == 0) {
+    close(life[0]);
+    close(takenRead);
+    // The counters start from zero (the start-up is not the input's); clearing
+    // them here also copies their pages before the input runs.
+    if (CounterCount() > 0) std::memset(__start___sancov_cntrs, 0, CounterCount());
+    TouchStack();
+    if (!ReadByte(kGoFd)) _exit(0);  // the libFuzzer process has gone
+    childRun = shared->run;
+    if (write(takenWrite, &childRun, sizeof childRun) != sizeof childRun) _exit(0);
+    close(takenWrite);
+    close(kGoFd);
+    RunChild(scratch);
+  }
+  close(life[1]);
+  c.life = life[0];
+  return c;
+}
+
+[[noreturn]] void Serve()
+{
+  void* mem = mmap(nullptr, SharedSize(), PROT_READ | PROT_WRITE, MAP_SHARED, kSharedFd, 0);
+  if (mem == MAP_FAILED) Fail("mmap in the fork server");
+  shared = static_cast<Shared*>(mem);
+  std::signal(SIGPIPE, SIG_IGN);
+  const char* dir = std::getenv(kServerVariable);
+  const std::string scratch = dir != nullptr ? dir : ".";
+  int taken[2];
+  if (pipe(taken) != 0) Fail("pipe");
+  takenRead = taken[0];
+  takenWrite = taken[1];
+  MapCodeForChildren();
+
+  Child spare = ForkSpare(scratch);
+  std::vector<Child> running;
+  std::vector<pollfd> fds;
+  for (;;) {
+    fds.assign({{takenRead, POLLIN, 0}, {spare.life, POLLIN, 0}});
+    for (const Child& c : running) fds.push_back({c.life, POLLIN, 0});
+    if (poll(fds.data(), fds.size(), -1) < 0) {
+      if (errno == EINTR) continue;
+      Fail("poll");
+    }
+    if ((fds[0].revents & POLLIN) != 0) {
+      // The spare has taken a run: the next one is forked while it runs.
+      std::uint64_t run = 0;
+      if (read(takenRead, &run, sizeof run) != sizeof run) Fail("read");
+      spare.run = run;
+      running.push_back(spare);
+      spare = ForkSpare(scratch);
+      continue;
+    }
+    if (fds[1].revents != 0) break;  // the spare left: the libFuzzer process has gone
+    for (std::size_t k = running.size(); k-- > 0;) {
+      if (fds[2 + k].revents == 0) continue;
+      const Child c = running[k];
+      running.erase(running.begin() + static_cast<std::ptrdiff_t>(k));
+      close(c.life);
+      int status = 0;
+      while (waitpid(c.pid, &status, 0) < 0)
+        if (errno != EINTR) Fail("waitpid");
+      if (shared->cleanRun >= c.run) continue;  // it has replied itself
+      // A signal, a sanitizer's exit code, or an exit that bypassed the
+      // exit handlers: the server replies for the child.
+      shared->countersValid = 0;
+      if (WIFSIGNALED(status)) {
+        shared->outcome = kSignalled;
+        shared->code = WTERMSIG(status);
+      } else {
+        shared->outcome = kExited;
+        shared->code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      WriteByte(kDoneFd);
+    }
+  }
+  for (const Child& c : running) waitpid(c.pid, nullptr, 0);
+  waitpid(spare.pid, nullptr, 0);
+  _exit(0);
+}
+
+// ---- the libFuzzer process ---------------------------------------------
+
+int goFd = -1;
+int doneFd = -1;
+std::uint64_t runs = 0;
+std::set<std::string> inputs;  // the files written by WriteFile
+
+void StartServer()
+{
+  const int mem = memfd_create("fuzz-shared", MFD_CLOEXEC);
+  if (mem < 0) Fail("memfd_create");
+  if (ftruncate(mem, static_cast<off_t>(SharedSize())) != 0) Fail("ftruncate");
+  void* p = mmap(nullptr, SharedSize(), PROT_READ | PROT_WRITE, MAP_SHARED, mem, 0);
+  if (p == MAP_FAILED) Fail("mmap");
+  shared = static_cast<Shared*>(p);
+
+  int go[2], done[2];
+  if (pipe2(go, O_CLOEXEC) != 0 || pipe2(done, O_CLOEXEC) != 0) Fail("pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, go[0], kGoFd);
+  posix_spawn_file_actions_adddup2(&actions, done[1], kDoneFd);
+  posix_spawn_file_actions_adddup2(&actions, mem, kSharedFd);
+
+  // The server binds every symbol at its start, so that no child does.
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
+  env.push_back(std::string(kServerVariable) + "=" + Scratch());
+  env.push_back("LD_BIND_NOW=1");
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  char name[] = "fuzz-fork-server";
+  char* argv[] = {name, nullptr};
+
+  pid_t pid;
+  if (posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv, envp.data()) != 0)
+    Fail("starting the fork server");
+  posix_spawn_file_actions_destroy(&actions);
+  close(go[0]);
+  close(done[1]);
+  close(mem);
+  goFd = go[1];
+  doneFd = done[0];
+}
+
+// Whatever an earlier run left in the scratch folder goes before the next.
+void RemoveLeftovers()
+{
+  DIR* d = opendir(Scratch().c_str());
+  if (d == nullptr) return;
+  while (dirent* e = readdir(d)) {
+    const std::string name = e->d_name;
+    if (name == "." || name == ".." || inputs.count(name) != 0) continue;
+    const std::string path = Scratch() + "/" + name;
+    if (unlink(path.c_str()) != 0) {
+      const std::string cmd = "rm -rf '" + path + "'";
+      if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "fuzz: cannot remove %s\n", path.c_str());
+    }
+  }
+  closedir(d);
 }
 
 }  // namespace
@@ -107,8 +478,8 @@ const std::string& Scratch()
 {
   static const std::string dir = [] {
     const char* base = std::getenv("FUZZ_SCRATCH");
-    std::string d = std::string(base != nullptr ? base : "/tmp") + "/kartex-fuzz-" +
-                    std::to_string(getpid());
+    std::string d = std::string(base != nullptr ? base : "/tmp") + "/" + kProgram.name +
+                    "-fuzz-" + std::to_string(getpid());
     std::string cmd = "mkdir -p '" + d + "'";
     if (std::system(cmd.c_str()) != 0) {
       std::fprintf(stderr, "fuzz: cannot create the scratch folder %s\n", d.c_str());
@@ -121,7 +492,8 @@ const std::string& Scratch()
 
 void WriteFile(const std::string& name, const std::uint8_t* data, std::size_t size)
 {
-  std::string path = Scratch() + "/" + name;
+  inputs.insert(name);
+  const std::string path = Scratch() + "/" + name;
   FILE* f = std::fopen(path.c_str(), "wb");
   if (f == nullptr) {
     std::fprintf(stderr, "fuzz: cannot write %s\n", path.c_str());
@@ -136,61 +508,49 @@ void WriteFile(const std::string& name, const std::string& text)
   WriteFile(name, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
-void RunKartex(const std::vector<std::string>& args)
+void Run(const std::vector<std::string>& args, std::string_view numbers)
 {
-  std::cout.flush();
-  std::cerr.flush();
-  std::fflush(nullptr);
-  int fds[2];
-  if (pipe(fds) != 0) {
-    std::perror("fuzz: pipe");
+  if (shared == nullptr) StartServer();
+  RemoveLeftovers();
+
+  std::size_t at = 0;
+  for (const std::string& a : args) {
+    if (at + a.size() + 1 > sizeof shared->args) break;
+    std::memcpy(shared->args + at, a.c_str(), a.size() + 1);
+    at += a.size() + 1;
+  }
+  shared->argBytes = static_cast<std::uint32_t>(at);
+  shared->run = ++runs;
+  shared->countersValid = 0;
+
+  if (!WriteByte(goFd) || !AwaitByte(doneFd, (kTimeLimitSeconds + 30) * 1000)) {
+    std::fprintf(stderr, "fuzz: the fork server has gone\n");
     std::abort();
   }
-  pid_t pid = fork();
-  if (pid < 0) {
-    std::perror("fuzz: fork");
-    std::abort();
-  }
-  if (pid == 0) {
-    close(fds[0]);
-    RunChild(args, fds[1]);
-  }
-  close(fds[1]);
 
   // The child's counters, merged into ours: libFuzzer reads them after the run.
-  const std::size_t n = __start___sancov_cntrs != nullptr
-                            ? static_cast<std::size_t>(__stop___sancov_cntrs - __start___sancov_cntrs)
-                            : 0;
-  std::vector<std::uint8_t> theirs(n);
-  std::size_t got = 0;
-  for (;;) {
-    std::uint8_t chunk[65536];
-    ssize_t r = read(fds[0], chunk, sizeof chunk);
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) break;
-    for (ssize_t k = 0; k < r && got < n; ++k) theirs[got++] = chunk[k];
+  if (shared->countersValid != 0) {
+    const std::uint8_t* theirs = SharedCounters();
+    std::uint8_t* ours = __start___sancov_cntrs;
+    for (std::size_t k = 0, n = CounterCount(); k < n; ++k)
+      if (theirs[k] > ours[k]) ours[k] = theirs[k];
   }
-  close(fds[0]);
-  if (got == n)
-    for (std::size_t k = 0; k < n; ++k)
-      if (theirs[k] > __start___sancov_cntrs[k]) __start___sancov_cntrs[k] = theirs[k];
 
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0)
-    if (errno != EINTR) {
-      std::perror("fuzz: waitpid");
-      std::abort();
-    }
-  if (WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 1)) return;
+  const int code = shared->code;
+  if (shared->outcome == kExited && (code == 0 || code == 1)) return;
+  if (shared->outcome == kNonFinite && !HoldsOnlyFiniteNumbers(numbers, kProgram.numbers)) return;
 
-  std::fprintf(stderr, "\nfuzz: FINDING: Kartex");
+  std::fprintf(stderr, "\nfuzz: FINDING: %s", kProgram.name);
   for (const std::string& a : args) std::fprintf(stderr, " %s", a.c_str());
-  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
+  if (shared->outcome == kNonFinite)
+    std::fprintf(stderr, " ended with exit code 0 and printed a non-finite value for finite input"
+                         " (%s)\n", shared->message);
+  else if (shared->outcome == kSignalled && code == SIGALRM)
     std::fprintf(stderr, " ran longer than %u s (hang)\n", kTimeLimitSeconds);
-  else if (WIFSIGNALED(status))
-    std::fprintf(stderr, " ended by signal %d (%s)\n", WTERMSIG(status), strsignal(WTERMSIG(status)));
+  else if (shared->outcome == kSignalled)
+    std::fprintf(stderr, " ended by signal %d (%s)\n", code, strsignal(code));
   else
-    std::fprintf(stderr, " ended with exit code %d\n", WEXITSTATUS(status));
+    std::fprintf(stderr, " ended with exit code %d\n", code);
   std::abort();
 }
 
@@ -213,3 +573,11 @@ const char kCV[] =
     "  2021-07-02 06:30:07.6\n";
 
 }  // namespace fuzz
+
+// libFuzzer calls this first thing in main: in the fork server, started by
+// the first Run from this executable, it serves and never returns.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+  if (std::getenv(fuzz::kServerVariable) != nullptr) fuzz::Serve();
+  return 0;
+}

@@ -3,12 +3,8 @@
 // and redirection files included) stays inside the scratch folder.  The folder
 // holds a parameter file "p" and one file of each coordinate kind: "c" (CV),
 // "o" (PPP), "b" (BSW) and "n" (NEQ).
-#include <dirent.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -33,13 +29,8 @@ const char kNEQ[] =
 
 void Prepare()
 {
-  // Whatever an earlier run left behind goes; the fixed files are written anew.
-  static const std::set<std::string> keep = {".", ".."};
-  if (DIR* d = opendir(fuzz::Scratch().c_str())) {
-    while (dirent* e = readdir(d))
-      if (keep.count(e->d_name) == 0) unlink((fuzz::Scratch() + "/" + e->d_name).c_str());
-    closedir(d);
-  }
+  // A run may name a fixed file as its result or redirection file: all are
+  // written anew (what else a run left behind the harness removes).
   fuzz::WriteFile("p", fuzz::kParams);
   fuzz::WriteFile("c", fuzz::kCV);
   fuzz::WriteFile("o", kPPP);
@@ -63,6 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) args.clear();
   // Without arguments Kartex shows its help and waits for a key (stdin is empty).
   Prepare();
-  fuzz::RunKartex(args);
+  fuzz::Run(args, {reinterpret_cast<const char*>(data), size});
   return 0;
 }

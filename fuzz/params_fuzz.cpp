@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::WriteFile("in.dat", data, size);
   // The direction follows the input, so that one input keeps one meaning.
   const bool reversed = size > 0 && (data[size - 1] & 1) != 0;
-  fuzz::RunKartex({"-gc.cv", "-tin.dat", reversed ? "-dfETRF2014" : "-dfITRF2014",
-                   reversed ? "-dtITRF2014" : "-dtETRF2014", "-rout.dat"});
+  fuzz::Run({"-gc.cv", "-tin.dat", reversed ? "-dfETRF2014" : "-dfITRF2014",
+             reversed ? "-dtITRF2014" : "-dtETRF2014", "-rout.dat"},
+            {reinterpret_cast<const char*>(data), size});
   return 0;
 }

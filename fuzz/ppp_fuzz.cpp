@@ -9,6 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const bool ready = (fuzz::WriteFile("p.tps", fuzz::kParams), true);
   (void)ready;
   fuzz::WriteFile("in.dat", data, size);
-  fuzz::RunKartex({"-pin.dat", "-tp.tps", "-dfITRF2014", "-dtETRF2014", "-rout.dat"});
+  fuzz::Run({"-pin.dat", "-tp.tps", "-dfITRF2014", "-dtETRF2014", "-rout.dat"},
+            {reinterpret_cast<const char*>(data), size});
   return 0;
 }
