@@ -113,8 +113,9 @@ int FixedDigits(long double v, int p, char* buf) {
     }
   }
 
-  // The digits of q without leading zeros: below 2^64 two at a time from the
-  // end; larger values (rare in the files) through U128Digits.
+  // The digits of q without leading zeros: below 2^64 in blocks of eight from
+  // the end, each made of 32-bit steps; larger values (rare in the files)
+  // through U128Digits.
   char digits[48];
   const char* d;
   int nd;
@@ -122,17 +123,28 @@ int FixedDigits(long double v, int p, char* buf) {
     char* const end = digits + sizeof digits;
     char* e = end;
     std::uint64_t u = static_cast<std::uint64_t>(q);
-    while (u >= 100) {
-      const std::uint64_t r = u % 100;
-      u /= 100;
+    while (u >= 100000000u) {
+      std::uint32_t low = static_cast<std::uint32_t>(u % 100000000u);
+      u /= 100000000u;
+      const std::uint32_t a = low / 10000, b = low % 10000;
+      e -= 8;
+      std::memcpy(e, kPairs + 2 * (a / 100), 2);
+      std::memcpy(e + 2, kPairs + 2 * (a % 100), 2);
+      std::memcpy(e + 4, kPairs + 2 * (b / 100), 2);
+      std::memcpy(e + 6, kPairs + 2 * (b % 100), 2);
+    }
+    std::uint32_t top = static_cast<std::uint32_t>(u);
+    while (top >= 100) {
+      const std::uint32_t r = top % 100;
+      top /= 100;
       e -= 2;
       std::memcpy(e, kPairs + 2 * r, 2);
     }
-    if (u >= 10) {
+    if (top >= 10) {
       e -= 2;
-      std::memcpy(e, kPairs + 2 * u, 2);
+      std::memcpy(e, kPairs + 2 * top, 2);
     } else {
-      *--e = static_cast<char>('0' + u);
+      *--e = static_cast<char>('0' + top);
     }
     d = e;
     nd = static_cast<int>(end - e);
