@@ -1,11 +1,9 @@
 #include "crds/gPData.h"
 
-#include <fstream>
 #include <ostream>
-#include <vector>
 
 #include "crds/ListReserve.h"
-
+#include "functions/LineReader.h"
 #include "functions/cstringf.h"
 #include "pgminc/ProgramError.h"
 
@@ -19,17 +17,14 @@ void gPData::SetFile(const char* infile)
 
 void gPData::ReadFile()
 {
-  // A large buffer: the file is read in few system calls.
-  std::vector<char> buffer(1 << 20);
-  std::ifstream inp;
-  inp.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-  inp.open(file);
+  LineReader inp(file);
   nGPoints = 0;
-  std::string line;
   crdscan::ListReserve reserve(file);
-  while (std::getline(inp, line)) {
-    if (!line.empty() && line[0] == '#') continue;
-    const long nw = cwords(line.c_str());
+  const char* line;
+  std::size_t length;
+  while (inp.Next(line, length)) {
+    if (line[0] == '#') continue;
+    const long nw = cwords(line);
     if (nw != Rovanc::kValsInLine && nw != Rovanc::kValsInLineOld) {
       std::string msg = "PROBLEM DECODING PPP DATA IN LINE: " + std::to_string(nw) +
                         " VALUES IN LINE [!=" + std::to_string(Rovanc::kValsInLine) +
@@ -37,9 +32,9 @@ void gPData::ReadFile()
       ProgramWarning("Function:   gPData::ReadFile()", msg.c_str());
       continue;
     }
-    reserve.Before(RovanCoords, line.size());
+    reserve.Before(RovanCoords, length);
     // Each line is parsed into a fresh record in its place in the list.
-    if (Rovanc* rec = RovanCoords.EmplaceBack()) rec->ParseCounted(line.c_str(), nw);
+    if (Rovanc* rec = RovanCoords.EmplaceBack()) rec->ParseCounted(line, nw);
     ++nGPoints;
   }
 }

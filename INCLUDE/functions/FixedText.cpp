@@ -116,11 +116,12 @@ int FixedDigits(long double v, int p, char* buf) {
   // The digits of q without leading zeros: below 2^64 in blocks of eight from
   // the end, each made of 32-bit steps; larger values (rare in the files)
   // through U128Digits.
-  char digits[48];
+  // 24 bytes of slack after the digits let them be copied in fixed-size blocks.
+  char digits[48 + 24];
   const char* d;
   int nd;
   if ((q >> 64) == 0) {
-    char* const end = digits + sizeof digits;
+    char* const end = digits + 48;
     char* e = end;
     std::uint64_t u = static_cast<std::uint64_t>(q);
     while (u >= 100000000u) {
@@ -154,20 +155,27 @@ int FixedDigits(long double v, int p, char* buf) {
   }
   int len = 0;
   if (negative) buf[len++] = '-';
+  // buf holds 64 characters: a text of up to 42 with a block of 24 after its
+  // last start fits; longer ones are copied by their length.
+  auto copy = [&](const char* from, unsigned n) {
+    if (n <= 24 && len + 24 <= 64)
+      std::memcpy(buf + len, from, 24);
+    else
+      std::memcpy(buf + len, from, n);
+    len += static_cast<int>(n);
+  };
   if (nd <= p) {  // no integer digit: "0." and the decimals, leading zeros first
     buf[len++] = '0';
     buf[len++] = '.';
     for (int k = nd; k < p; ++k) buf[len++] = '0';
-    std::memcpy(buf + len, d, static_cast<std::size_t>(nd));
-    return len + nd;
+    copy(d, static_cast<unsigned>(nd));
+    return len;
   }
   const int ni = nd - p;
-  std::memcpy(buf + len, d, static_cast<std::size_t>(ni));
-  len += ni;
+  copy(d, static_cast<unsigned>(ni));
   if (p > 0) {
     buf[len++] = '.';
-    std::memcpy(buf + len, d + ni, static_cast<std::size_t>(p));
-    len += p;
+    copy(d + ni, static_cast<unsigned>(p));
   }
   return len;
 }
@@ -300,8 +308,8 @@ void FieldLine::Fixed(long double v, int w, int p) {
   const int n = fast ? FixedDigits(v, p, num) : -1;
   if (n < 0) return Side([&] { *side << std::setw(w) << std::setprecision(p) << v; });
   Pad(w, static_cast<std::size_t>(n));
-  Room(static_cast<std::size_t>(n));
-  std::memcpy(row.data() + len, num, static_cast<std::size_t>(n));
+  Room(sizeof num);
+  std::memcpy(row.data() + len, num, sizeof num);  // one fixed-size copy; n of it counts
   len += static_cast<std::size_t>(n);
   precision = p;
   if (side) side->precision(p);
