@@ -7,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+#include "functions/Prefault.h"
+
 namespace crdscan {
 
 // Before each record is appended, Before() makes room in the list for the
@@ -26,6 +28,12 @@ class ListReserve {
   void Before(List& list, std::size_t lineLength) {
     used += lineLength + 1;
     const long n = list.Length();
+    if (n > 0 && n % kAhead == 0 && n < list.Capacity()) {
+      // The storage of the next records mapped in one request, a block at a
+      // time so that no more is mapped than the records fill.
+      const long k = list.Capacity() - n < kAhead ? list.Capacity() - n : kAhead;
+      PrefaultForWriting(&list(0) + n, static_cast<std::size_t>(k) * sizeof(list(0)));
+    }
     if (size == 0 || n < list.Capacity()) return;
     const long double mean = static_cast<long double>(used) / (n + 1);
     const long double rest = size > used ? static_cast<long double>(size - used) / mean : 0;
@@ -36,6 +44,7 @@ class ListReserve {
   }
 
  private:
+  static constexpr long kAhead = 4096;  // records
   std::uintmax_t size = 0;  // 0: not known
   std::uintmax_t used = 0;  // bytes of the record lines so far
 };

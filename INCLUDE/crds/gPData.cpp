@@ -53,7 +53,7 @@ void gPData::Print(std::ostream& out)
   FieldLine f(out);
   for (long i = 0; i < nGPoints; ++i) {
     PutRecord(f, RovanCoords(i));
-    f.Flush(1 << 16);
+    f.Flush(1 << 20);
   }
   f.Flush();
 }

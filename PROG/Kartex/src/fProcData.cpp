@@ -191,7 +191,7 @@ void ProcPositions(Kartex& mcs, Data& data, const KindTexts& k) {
       LowerPos(r, "Z", pi.GetZ(), pe.GetZ());
       r.End();
       if (i + 1 < n) r.End();
-      r.Flush(1 << 16);  // the rows go out in blocks
+      r.Flush(1 << 20);  // the rows go out in blocks of a megabyte
       data.ValPos(i) = pe;
     }
     r.Flush();
