@@ -79,103 +79,121 @@ char* IntDigits(long v, char* end) {
 
 }  // namespace
 
-int FixedDigits(long double v, int p, char* buf) {
+namespace {
+
+// q = |v| 10^p rounded to an integer, ties to even, and the sign of v; false
+// for the values the stream writes itself (NaN, infinities, more than 19
+// decimals, magnitudes beyond 2^64).
+bool Scaled(long double v, int p, u128& q, bool& negative) {
   static_assert(sizeof(long double) >= 10, "80-bit extended long double expected");
-  if (p < 0 || p > 19) return -1;
+  if (p < 0 || p > 19) return false;
   unsigned char raw[sizeof(long double)];
   std::memcpy(raw, &v, sizeof raw);
   std::uint64_t m;
   std::memcpy(&m, raw, 8);
   const unsigned se = raw[8] | (static_cast<unsigned>(raw[9]) << 8);
-  const bool negative = (se & 0x8000u) != 0;
+  negative = (se & 0x8000u) != 0;
   const int bexp = static_cast<int>(se & 0x7fffu);
-  if (bexp == 0x7fff) return -1;  // infinity, NaN
+  if (bexp == 0x7fff) return false;  // infinity, NaN
   // v = m * 2^e; denormals have the exponent of the smallest normal value.
   const int e = (bexp == 0 ? 1 : bexp) - 16383 - 63;
-
-  // q = m * 10^p * 2^e rounded to an integer, ties to even.
-  u128 q;
   if (m == 0) {
     q = 0;
-  } else {
-    const u128 prod = static_cast<u128>(m) * kPow10[p];  // < 2^128
-    if (e >= 0) {
-      if (e >= 64) return -1;
-      if ((prod >> (127 - e)) != 0) return -1;
-      q = prod << e;
-    } else {
-      const int s = -e;
-      if (s >= 128) return -1;
-      q = prod >> s;
-      const u128 rest = prod & ((static_cast<u128>(1) << s) - 1);
-      const u128 half = static_cast<u128>(1) << (s - 1);
-      if (rest > half || (rest == half && (q & 1) != 0)) ++q;
-    }
+    return true;
   }
+  const u128 prod = static_cast<u128>(m) * kPow10[p];  // < 2^128
+  if (e >= 0) {
+    if (e >= 64) return false;
+    if ((prod >> (127 - e)) != 0) return false;
+    q = prod << e;
+    return true;
+  }
+  const int s = -e;
+  if (s >= 128) return false;
+  q = prod >> s;
+  const u128 rest = prod & ((static_cast<u128>(1) << s) - 1);
+  const u128 half = static_cast<u128>(1) << (s - 1);
+  if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+  return true;
+}
 
-  // The digits of q without leading zeros: below 2^64 in blocks of eight from
-  // the end, each made of 32-bit steps; larger values (rare in the files)
-  // through U128Digits.
-  // 24 bytes of slack after the digits let them be copied in fixed-size blocks.
-  char digits[48 + 24];
-  const char* d;
-  int nd;
-  if ((q >> 64) == 0) {
-    char* const end = digits + 48;
-    char* e = end;
-    std::uint64_t u = static_cast<std::uint64_t>(q);
-    while (u >= 100000000u) {
-      std::uint32_t low = static_cast<std::uint32_t>(u % 100000000u);
-      u /= 100000000u;
-      const std::uint32_t a = low / 10000, b = low % 10000;
-      e -= 8;
-      std::memcpy(e, kPairs + 2 * (a / 100), 2);
-      std::memcpy(e + 2, kPairs + 2 * (a % 100), 2);
-      std::memcpy(e + 4, kPairs + 2 * (b / 100), 2);
-      std::memcpy(e + 6, kPairs + 2 * (b % 100), 2);
-    }
-    std::uint32_t top = static_cast<std::uint32_t>(u);
-    while (top >= 100) {
-      const std::uint32_t r = top % 100;
-      top /= 100;
-      e -= 2;
-      std::memcpy(e, kPairs + 2 * r, 2);
-    }
-    if (top >= 10) {
-      e -= 2;
-      std::memcpy(e, kPairs + 2 * top, 2);
-    } else {
-      *--e = static_cast<char>('0' + top);
-    }
-    d = e;
-    nd = static_cast<int>(end - e);
-  } else {
-    nd = U128Digits(q, digits);
-    d = digits;
+// Decimal digits of u (1 for 0).
+int DigitCount(std::uint64_t u) {
+  int n = 1;
+  while (n < 20 && u >= kPow10[n]) ++n;
+  return n;
+}
+
+// Length of the text of q / 10^p with p decimals and its sign.
+int FixedLength(std::uint64_t q, bool negative, int p) {
+  const int nd = DigitCount(q);
+  const int ni = nd > p ? nd - p : 1;
+  return (negative ? 1 : 0) + ni + (p > 0 ? 1 + p : 0);
+}
+
+// The text of q / 10^p, written backwards so that it ends just before end:
+// the decimals, the point, the integer digits (at least one), the sign; two
+// digits at a time from a table.
+void WriteFixed(std::uint64_t q, bool negative, int p, char* end) {
+  char* e = end;
+  int rest = p;
+  if (rest & 1) {
+    *--e = static_cast<char>('0' + q % 10);
+    q /= 10;
+    --rest;
   }
+  for (; rest > 0; rest -= 2) {
+    const std::uint64_t r = q % 100;
+    q /= 100;
+    e -= 2;
+    std::memcpy(e, kPairs + 2 * r, 2);
+  }
+  if (p > 0) *--e = '.';
+  while (q >= 100) {
+    const std::uint64_t r = q % 100;
+    q /= 100;
+    e -= 2;
+    std::memcpy(e, kPairs + 2 * r, 2);
+  }
+  if (q >= 10) {
+    e -= 2;
+    std::memcpy(e, kPairs + 2 * q, 2);
+  } else {
+    *--e = static_cast<char>('0' + q);
+  }
+  if (negative) *--e = '-';
+}
+
+}  // namespace
+
+int FixedDigits(long double v, int p, char* buf) {
+  u128 q;
+  bool negative;
+  if (!Scaled(v, p, q, negative)) return -1;
+  if ((q >> 64) == 0) {
+    const int n = FixedLength(static_cast<std::uint64_t>(q), negative, p);
+    WriteFixed(static_cast<std::uint64_t>(q), negative, p, buf + n);
+    return n;
+  }
+  // Above 2^64 (rare in the files): all digits first, then sign and point.
+  char digits[48];
+  const int nd = U128Digits(q, digits);
   int len = 0;
   if (negative) buf[len++] = '-';
-  // buf holds 64 characters: a text of up to 42 with a block of 24 after its
-  // last start fits; longer ones are copied by their length.
-  auto copy = [&](const char* from, unsigned n) {
-    if (n <= 24 && len + 24 <= 64)
-      std::memcpy(buf + len, from, 24);
-    else
-      std::memcpy(buf + len, from, n);
-    len += static_cast<int>(n);
-  };
   if (nd <= p) {  // no integer digit: "0." and the decimals, leading zeros first
     buf[len++] = '0';
     buf[len++] = '.';
     for (int k = nd; k < p; ++k) buf[len++] = '0';
-    copy(d, static_cast<unsigned>(nd));
-    return len;
+    std::memcpy(buf + len, digits, static_cast<unsigned>(nd));
+    return len + nd;
   }
   const int ni = nd - p;
-  copy(d, static_cast<unsigned>(ni));
+  std::memcpy(buf + len, digits, static_cast<unsigned>(ni));
+  len += ni;
   if (p > 0) {
     buf[len++] = '.';
-    copy(d + ni, static_cast<unsigned>(p));
+    std::memcpy(buf + len, digits + ni, static_cast<unsigned>(p));
+    len += p;
   }
   return len;
 }
@@ -304,13 +322,25 @@ void FieldLine::Int(long v, int w) {
 }
 
 void FieldLine::Fixed(long double v, int w, int p) {
-  char num[64];
-  const int n = fast ? FixedDigits(v, p, num) : -1;
-  if (n < 0) return Side([&] { *side << std::setw(w) << std::setprecision(p) << v; });
-  Pad(w, static_cast<std::size_t>(n));
-  Room(sizeof num);
-  std::memcpy(row.data() + len, num, sizeof num);  // one fixed-size copy; n of it counts
-  len += static_cast<std::size_t>(n);
+  u128 q;
+  bool negative;
+  if (fast && Scaled(v, p, q, negative) && (q >> 64) == 0) {
+    // The text goes straight to its place after the padding.
+    const std::uint64_t u = static_cast<std::uint64_t>(q);
+    const int n = FixedLength(u, negative, p);
+    Pad(w, static_cast<std::size_t>(n));
+    Room(static_cast<std::size_t>(n));
+    len += static_cast<std::size_t>(n);
+    WriteFixed(u, negative, p, row.data() + len);
+  } else {
+    char num[64];
+    const int n = fast ? FixedDigits(v, p, num) : -1;
+    if (n < 0) return Side([&] { *side << std::setw(w) << std::setprecision(p) << v; });
+    Pad(w, static_cast<std::size_t>(n));
+    Room(static_cast<std::size_t>(n));
+    std::memcpy(row.data() + len, num, static_cast<std::size_t>(n));
+    len += static_cast<std::size_t>(n);
+  }
   precision = p;
   if (side) side->precision(p);
 }

@@ -122,6 +122,23 @@ TEST(FixedText, DigitsMatchTheCLibraryOverMillions) {
     ASSERT_EQ(std::string(got, static_cast<std::size_t>(n)), std::string(want))
         << std::scientific << std::setprecision(21) << v << " p " << p;
   };
+  // Every 16th value also as a field of a composed line, padded in place.
+  std::ostringstream line;
+  line << std::fixed;
+  FieldLine f(line);
+  std::string wantLine;
+  auto field = [&](long double v, int p) {
+    const int w = static_cast<int>(rng() % 30);
+    f.Fixed(v, w, p);
+    std::snprintf(want, sizeof want, "%*.*Lf", w, p, v);
+    wantLine += want;
+    if (wantLine.size() > 4096) {
+      f.Flush();
+      ASSERT_EQ(line.str(), wantLine);
+      line.str("");
+      wantLine.clear();
+    }
+  };
   const long double carries[] = {60, 86400, 10, 1, 100000, 4194424, 1e15L};
   for (int k = 0; k < 2000000; ++k) {
     const int p = static_cast<int>(rng() % 16);
@@ -152,7 +169,10 @@ TEST(FixedText, DigitsMatchTheCLibraryOverMillions) {
     }
     if (k % 4 != 0 && (rng() & 1)) v = -v;
     check(v, p);
+    if (k % 16 == 0) field(v, p);
   }
+  f.Flush();
+  EXPECT_EQ(line.str(), wantLine);
 }
 
 TEST(FixedText, IntegersMatchTheStream) {
