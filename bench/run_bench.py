@@ -6,14 +6,17 @@
 Writes (once) PPP files of 100,000 and 1,000,000 records with gen_ppp.py and
 the same 1,000,000 positions with their epochs (decimal years) as cct input,
 then times, as whole processes and interleaved run by run:
-  A  Kartex on 100,000 records, ITRF2014 to ETRF2014 (report to /dev/null,
-     result file written),
+  A  Kartex on 100,000 records, ITRF2014 to ETRF2000 (the report and the
+     result file written to files),
   B  Kartex on 1,000,000 records, likewise,
-  C  cct on the 1,000,000 positions at their epochs with the same set as PROJ
-     states it (EPSG:8366), output to a file with -o (cct flushes standard
-     output after every line, so `cct ... > file` takes about twice as long).
-It prints the median wall and CPU (user + system) seconds of each, and the
-ratios B/C (target: at most 2) and B/A (target: at most 11, linear).
+  C  cct on the 1,000,000 positions at their epochs with the same set, taken
+     from examples/ITRF2ETRF.tps as a PROJ Helmert step, output to a file
+     with -o (cct flushes standard output after every line, so
+     `cct ... > file` takes about twice as long).
+Kartex reads 300 MB and writes 537 MB (report and result file); cct reads
+and writes some 50 MB each.  It prints the median wall and CPU (user +
+system) seconds of each, and the medians of the run-by-run ratios B/C (goal:
+at most 1.0) and B/A (goal: at most 12, about linear).
 """
 import argparse
 import datetime
@@ -25,8 +28,21 @@ from benchtime import print_medians, ratio, timed
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
-ETRF2014 = ("+proj=helmert +x=0 +y=0 +z=0 +rx=0 +ry=0 +rz=0 +s=0 +dx=0 +dy=0 +dz=0 +drx=8.5e-05 "
-            "+dry=0.000531 +drz=-0.00077 +ds=0 +t_epoch=1989 +convention=position_vector")
+FROM, TO = "ITRF2014", "ETRF2000"
+
+
+def helmert(tps, frm, to):
+    """The set frm -> to of a parameter file as a PROJ Helmert step (mm, ppb, mas per year)."""
+    with open(tps) as f:
+        for line in f:
+            w = line.split()
+            if line.startswith("#") or len(w) != 17 or w[0] != frm or w[1] != to:
+                continue
+            names = ["x", "y", "z", "s", "rx", "ry", "rz", "dx", "dy", "dz", "ds", "drx", "dry", "drz"]
+            # mm -> m, ppb -> ppm, mas -> arc-seconds, all by 1e-3
+            step = ["+proj=helmert"] + ["+%s=%.12g" % (n, float(x) * 1e-3) for n, x in zip(names, w[3:])]
+            return step + ["+t_epoch=%s" % w[2], "+convention=position_vector"]
+    sys.exit("no set %s -> %s in %s" % (frm, to, tps))
 
 
 def year_dec(day, sec):
@@ -67,13 +83,17 @@ def main():
     kartex = os.path.abspath(a.kartex)
     files, cct_in = prepare(WORK)
     pars = os.path.join(ROOT, "examples", "ITRF2ETRF.tps")
+
+    def kartex_run(n):
+        cmd = [kartex, "-p" + files[n], "-t" + pars, "-df" + FROM, "-dt" + TO,
+               "-rppp_%d_%s.txt" % (n, TO.lower())]
+        return cmd, os.path.join(WORK, "report_%d.txt" % n)
+
     cmds = {
-        "A": ([kartex, "-p" + files[100000], "-t" + pars, "-dfITRF2014", "-dtETRF2014",
-               "-rppp_100000_etrf2014.txt"], os.devnull),
-        "B": ([kartex, "-p" + files[1000000], "-t" + pars, "-dfITRF2014", "-dtETRF2014",
-               "-rppp_1000000_etrf2014.txt"], os.devnull),
-        "C": (["cct", "-d", "4", "-o", os.path.join(WORK, "cct_out.txt")] + ETRF2014.split() + [cct_in],
-              os.devnull),
+        "A": kartex_run(100000),
+        "B": kartex_run(1000000),
+        "C": (["cct", "-d", "4", "-o", os.path.join(WORK, "cct_out.txt")] + helmert(pars, FROM, TO)
+              + [cct_in], os.devnull),
     }
     times = {k: [] for k in cmds}
     for name, (cmd, out) in cmds.items():  # warm-up
@@ -82,11 +102,12 @@ def main():
         for name, (cmd, out) in cmds.items():
             times[name].append(timed(cmd, out, WORK))
     labels = {"A": "Kartex, 100,000 records", "B": "Kartex, 1,000,000 records", "C": "cct, 1,000,000 positions"}
-    print_medians(times, labels, "ABC", "median of %d runs       wall [s]   cpu [s]" % a.runs, 26)
+    print_medians(times, labels, "ABC",
+                  "%s -> %s, median of %d runs   wall [s]   cpu [s]" % (FROM, TO, a.runs), 34)
     ratio_bc = ratio(times, "B", "C")
     ratio_ba = ratio(times, "B", "A")
-    print("Kartex 1,000,000 / cct 1,000,000   : %6.2f   (target <= 2)" % ratio_bc)
-    print("Kartex 1,000,000 / Kartex 100,000  : %6.2f   (target <= 11)" % ratio_ba)
+    print("Kartex 1,000,000 / cct 1,000,000   : %6.2f   (goal <= 1.0)" % ratio_bc)
+    print("Kartex 1,000,000 / Kartex 100,000  : %6.2f   (goal <= 12)" % ratio_ba)
 
 
 if __name__ == "__main__":

@@ -84,7 +84,7 @@ namespace {
 // q = |v| 10^p rounded to an integer, ties to even, and the sign of v; false
 // for the values the stream writes itself (NaN, infinities, more than 19
 // decimals, magnitudes beyond 2^64).
-bool Scaled(long double v, int p, u128& q, bool& negative) {
+[[gnu::always_inline]] inline bool Scaled(long double v, int p, u128& q, bool& negative) {
   static_assert(sizeof(long double) >= 10, "80-bit extended long double expected");
   if (p < 0 || p > 19) return false;
   unsigned char raw[sizeof(long double)];
@@ -117,15 +117,17 @@ bool Scaled(long double v, int p, u128& q, bool& negative) {
   return true;
 }
 
-// Decimal digits of u (1 for 0).
-int DigitCount(std::uint64_t u) {
-  int n = 1;
-  while (n < 20 && u >= kPow10[n]) ++n;
-  return n;
+// Decimal digits of u (1 for 0): from its bit length, log10(2) ~ 1233 / 4096,
+// corrected by one comparison.
+inline int DigitCount(std::uint64_t u) {
+  const int bits = 64 - __builtin_clzll(u | 1);
+  const int t = (bits * 1233) >> 12;  // digits - 1, or one less
+  const int n = t + 1 - (u < kPow10[t] ? 1 : 0);
+  return n > 0 ? n : 1;
 }
 
 // Length of the text of q / 10^p with p decimals and its sign.
-int FixedLength(std::uint64_t q, bool negative, int p) {
+inline int FixedLength(std::uint64_t q, bool negative, int p) {
   const int nd = DigitCount(q);
   const int ni = nd > p ? nd - p : 1;
   return (negative ? 1 : 0) + ni + (p > 0 ? 1 + p : 0);
@@ -134,7 +136,7 @@ int FixedLength(std::uint64_t q, bool negative, int p) {
 // The text of q / 10^p, written backwards so that it ends just before end:
 // the decimals, the point, the integer digits (at least one), the sign; two
 // digits at a time from a table.
-void WriteFixed(std::uint64_t q, bool negative, int p, char* end) {
+[[gnu::always_inline]] inline void WriteFixed(std::uint64_t q, bool negative, int p, char* end) {
   char* e = end;
   int rest = p;
   if (rest & 1) {
