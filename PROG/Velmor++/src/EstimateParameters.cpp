@@ -126,7 +126,7 @@ const char kProg[] = "Velmor++";
 // fraction of the work and with no temporary matrices.
 constexpr long kMaxCon = 6, kMaxObs = 12, kMaxUnk = 14;
 
-// Indices k, increasing, with a nonzero element in one row (or column) of a small matrix.
+// Indices k, increasing, where a row (or column) of a small matrix has a nonzero term.
 struct NonZeros {
   long n = 0;
   long k[kMaxUnk];
@@ -136,24 +136,26 @@ struct NonZeros {
   }
 };
 
-// Qe = (A Q) A^T for the diagonal Q of SetMatrixQ, row-major nc x nc.
+// Qe = (A Q) A^T for the diagonal Q of SetMatrixQ, row-major nc x nc. The matrices are read in
+// place (row-major storage); (A Q)(i, k) = 0 + A(i, k) Q(k, k), the only term of its sum whose
+// factor of Q is not zero, is formed where it is used.
 void ConditionCofactors(const matrix<long double>& A, const matrix<long double>& Q,
                         long double* Qe)
 {
   const long nc = A.NRow(), no = A.NCol();
-  long double a[kMaxCon][kMaxObs], aq[kMaxCon][kMaxObs];
+  const long double* a = &A(0, 0);
+  long double q[kMaxObs];
+  for (long k = 0; k < no; ++k) q[k] = Q(k, k);
   NonZeros row[kMaxCon];
   for (long i = 0; i < nc; ++i)
-    for (long k = 0; k < no; ++k) {
-      a[i][k] = A(i, k);
-      // (A Q)(i, k) has one term whose factor of Q is not zero.
-      aq[i][k] = 0.0L + a[i][k] * Q(k, k);
-      row[i].Add(k, aq[i][k]);
-    }
+    for (long k = 0; k < no; ++k) row[i].Add(k, a[i * no + k] * q[k]);
   for (long i = 0; i < nc; ++i)
     for (long j = 0; j < nc; ++j) {
       long double s = 0;
-      for (long m = 0; m < row[i].n; ++m) s += aq[i][row[i].k[m]] * a[j][row[i].k[m]];
+      for (long m = 0; m < row[i].n; ++m) {
+        const long k = row[i].k[m];
+        s += (a[i * no + k] * q[k]) * a[j * no + k];
+      }
       Qe[i * nc + j] = s;
     }
 }
@@ -165,30 +167,27 @@ struct NormalSums {
   long double vTPv = 0;
 };
 
-// N += (B^T Pe) B, t += (B^T Pe) f, vTPv += (f^T Pe) f.
-void AddPairToNormals(const matrix<long double>& B, const long double* Pe,
+// N += (B^T Pe) B, t += (B^T Pe) f, vTPv += (f^T Pe) f; B and f read in place.
+void AddPairToNormals(const matrix<long double>& B, const long double* pe,
                       const matrix<long double>& f, NormalSums& sums)
 {
   const long nc = B.NRow(), nu = B.NCol();
-  long double b[kMaxCon][kMaxUnk], pe[kMaxCon][kMaxCon], fv[kMaxCon], btpe[kMaxUnk][kMaxCon];
+  const long double* b = &B(0, 0);
+  const long double* fv = &f(0);
+  long double btpe[kMaxUnk][kMaxCon];
   NonZeros col[kMaxUnk];
-  for (long k = 0; k < nc; ++k) {
-    for (long j = 0; j < nu; ++j) b[k][j] = B(k, j);
-    for (long j = 0; j < nc; ++j) pe[k][j] = Pe[k * nc + j];
-    fv[k] = f(k);
-  }
   for (long j = 0; j < nu; ++j)
-    for (long k = 0; k < nc; ++k) col[j].Add(k, b[k][j]);
+    for (long k = 0; k < nc; ++k) col[j].Add(k, b[k * nu + j]);
   for (long i = 0; i < nu; ++i)
     for (long j = 0; j < nc; ++j) {
       long double s = 0;
-      for (long m = 0; m < col[i].n; ++m) s += b[col[i].k[m]][i] * pe[col[i].k[m]][j];
+      for (long m = 0; m < col[i].n; ++m) s += b[col[i].k[m] * nu + i] * pe[col[i].k[m] * nc + j];
       btpe[i][j] = s;
     }
   for (long i = 0; i < nu; ++i) {
     for (long j = 0; j < nu; ++j) {
       long double s = 0;
-      for (long m = 0; m < col[j].n; ++m) s += btpe[i][col[j].k[m]] * b[col[j].k[m]][j];
+      for (long m = 0; m < col[j].n; ++m) s += btpe[i][col[j].k[m]] * b[col[j].k[m] * nu + j];
       sums.N[i][j] += s;
     }
     long double s = 0;
@@ -198,7 +197,7 @@ void AddPairToNormals(const matrix<long double>& B, const long double* Pe,
   long double fpe[kMaxCon];
   for (long j = 0; j < nc; ++j) {
     long double s = 0;
-    for (long k = 0; k < nc; ++k) s += fv[k] * pe[k][j];
+    for (long k = 0; k < nc; ++k) s += fv[k] * pe[k * nc + j];
     fpe[j] = s;
   }
   long double s = 0;
