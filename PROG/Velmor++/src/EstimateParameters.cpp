@@ -160,6 +160,43 @@ void ConditionCofactors(const matrix<long double>& A, const matrix<long double>&
     }
 }
 
+// The nonzero elements of column j of a row-major matrix m (row length nu), listed in z.
+struct ColumnTerms {
+  long n, k0 = 0, k1 = 0, k2 = 0;
+  long double v0 = 0, v1 = 0, v2 = 0;
+  const NonZeros& z;
+  const long double* m;
+  long nu, j;
+  ColumnTerms(const NonZeros& z_, const long double* m_, long nu_, long j_)
+      : n(z_.n), z(z_), m(m_), nu(nu_), j(j_)
+  {
+    if (n > 0) v0 = m[(k0 = z.k[0]) * nu + j];
+    if (n > 1) v1 = m[(k1 = z.k[1]) * nu + j];
+    if (n > 2) v2 = m[(k2 = z.k[2]) * nu + j];
+  }
+  // The sum from +0 of x[k * stride] times the column's element k, k increasing.
+  long double Dot(const long double* x, long stride) const
+  {
+    long double s = 0;
+    switch (n) {
+      case 0:
+        return s;
+      case 1:
+        return s + x[k0 * stride] * v0;
+      case 2:
+        s += x[k0 * stride] * v0;
+        return s + x[k1 * stride] * v1;
+      case 3:
+        s += x[k0 * stride] * v0;
+        s += x[k1 * stride] * v1;
+        return s + x[k2 * stride] * v2;
+      default:
+        for (long q = 0; q < n; ++q) s += x[z.k[q] * stride] * m[z.k[q] * nu + j];
+        return s;
+    }
+  }
+};
+
 // The sums of one iteration, element by element as the matrices N, t and vTPv hold them.
 struct NormalSums {
   long double N[kMaxUnk][kMaxUnk] = {};
@@ -178,18 +215,17 @@ void AddPairToNormals(const matrix<long double>& B, const long double* pe,
   NonZeros col[kMaxUnk];
   for (long j = 0; j < nu; ++j)
     for (long k = 0; k < nc; ++k) col[j].Add(k, b[k * nu + j]);
-  for (long i = 0; i < nu; ++i)
-    for (long j = 0; j < nc; ++j) {
-      long double s = 0;
-      for (long m = 0; m < col[i].n; ++m) s += b[col[i].k[m] * nu + i] * pe[col[i].k[m] * nc + j];
-      btpe[i][j] = s;
-    }
+  // A column of B has at most three nonzero elements (those of a scale); each column's are
+  // taken once for all the sums that use them.
   for (long i = 0; i < nu; ++i) {
-    for (long j = 0; j < nu; ++j) {
-      long double s = 0;
-      for (long m = 0; m < col[j].n; ++m) s += btpe[i][col[j].k[m]] * b[col[j].k[m] * nu + j];
-      sums.N[i][j] += s;
-    }
+    const ColumnTerms c(col[i], b, nu, i);
+    for (long j = 0; j < nc; ++j) btpe[i][j] = c.Dot(pe + j, nc);
+  }
+  for (long j = 0; j < nu; ++j) {
+    const ColumnTerms c(col[j], b, nu, j);
+    for (long i = 0; i < nu; ++i) sums.N[i][j] += c.Dot(btpe[i], 1);
+  }
+  for (long i = 0; i < nu; ++i) {
     long double s = 0;
     for (long k = 0; k < nc; ++k) s += btpe[i][k] * fv[k];
     sums.t[i] += s;
