@@ -265,43 +265,6 @@ void ChildExit(int status, void*)
 
 // ---- the fork server ---------------------------------------------------
 
-// The code and constant data of the executable and its libraries, mapped
-// from files.  A fork does not copy the page table entries of a file mapping
-// that has no private pages, so every child would fault them in again while
-// it runs.  The server maps them all once and gives each mapping one private
-// page (the first, rewritten with its own bytes): from then on a fork copies
-// their entries, and the children start with the code in place.
-void MapCodeForChildren()
-{
-  FILE* maps = std::fopen("/proc/self/maps", "r");
-  if (maps == nullptr) return;
-  struct Range {
-    char* start;
-    std::size_t size;
-    int prot;
-  };
-  std::vector<Range> ranges;
-  char line[4096];
-  while (std::fgets(line, sizeof line, maps) != nullptr) {
-    unsigned long from = 0, to = 0;
-    char perms[8] = {};
-    int pathAt = 0;
-    if (std::sscanf(line, "%lx-%lx %7s %*s %*s %*s %n", &from, &to, perms, &pathAt) < 3) continue;
-    if (line[pathAt] != '/' || perms[0] != 'r' || perms[1] != '-' || perms[3] != 'p') continue;
-    ranges.push_back({reinterpret_cast<char*>(from), static_cast<std::size_t>(to - from),
-                      PROT_READ | (perms[2] == 'x' ? PROT_EXEC : 0)});
-  }
-  std::fclose(maps);
-  for (const Range& r : ranges) {
-    if (madvise(r.start, r.size, MADV_POPULATE_READ) != 0) continue;
-    // The whole mapping, so that it stays one.
-    if (mprotect(r.start, r.size, r.prot | PROT_WRITE) != 0) continue;
-    volatile char* first = r.start;
-    *first = *first;
-    mprotect(r.start, r.size, r.prot);
-  }
-}
-
 // Done in the spare before it waits, so that the run finds its stack its own.
 [[gnu::noinline]] void TouchStack()
 {
@@ -360,7 +323,6 @@ Child ForkSpare(const std::string& scratch)
   if (pipe(taken) != 0) Fail("pipe");
   takenRead = taken[0];
   takenWrite = taken[1];
-  MapCodeForChildren();
 
   Child spare = ForkSpare(scratch);
   std::vector<Child> running;
