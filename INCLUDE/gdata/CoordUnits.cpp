@@ -79,7 +79,7 @@ namespace {
 
 void WriteAngle(std::ostream& output, long double v, int width, int nDec)
 {
-  output << std::setw(width) << std::setprecision(nDec) << v;
+  PutFixed(output, v, width, nDec);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "functions/FixedText.h"
 #include "functions/FunConst.h"
 #include "functions/KotnePretvorbe.h"
 #include "gdata/CoordUnits.h"
@@ -28,7 +29,7 @@ void WriteAngle(std::ostream& output, long double v)
 
 void WriteHeight(std::ostream& output, long double h)
 {
-  output << std::setw(flhns::WidthH) << std::setprecision(flhns::NDecH) << h;
+  PutFixed(output, h, flhns::WidthH, flhns::NDecH);
 }
 
 }  // namespace
