@@ -72,7 +72,13 @@ def main():
         for name in locked:
             os.chmod(os.path.join(scratch, name), 0)
         if locked and os.geteuid() == 0:
+            # The program runs from a copy beside the fixtures, which the user can reach
+            # wherever the build lives.
             os.chmod(scratch, 0o777)
+            copy = os.path.join(scratch, ".program")
+            shutil.copy(exe, copy)
+            os.chmod(copy, 0o755)
+            exe = copy
             user = dict(user=65534, group=65534, extra_groups=[])
         try:
             run = subprocess.run([exe] + args, input=stdin, cwd=scratch, env=env,
