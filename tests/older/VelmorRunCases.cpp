@@ -5,7 +5,6 @@
 // numpy and checks the transformed points with PROJ's helmert.
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -72,12 +71,14 @@ TEST(VelmorRuns, GeneratedThousandStationNetworkAgainstNumpyAndCct)
                               " input.txt");
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  // The date row of the title block, as the end-to-end cases mask it.
-  const std::regex date(R"((^|\n) {70}\d{4}-\d\d-\d\d  \d\d:\d\d:\d\d\n)");
-  testsupport::WriteFile((dir / "stdout").string(),
-                         std::regex_replace(r.out, date, "$1" + std::string(70, ' ') +
-                                                             "YYYY-MM-DD  hh:mm:ss\n",
-                                            std::regex_constants::format_first_only));
+  // The date row of the title block (the ninth line: 70 blanks and the local date and time),
+  // as the end-to-end cases mask it.
+  std::string report = r.out;
+  std::size_t row = 0;
+  for (int line = 0; line < 8 && row != std::string::npos; ++line) row = report.find('\n', row) + 1;
+  ASSERT_EQ(report.compare(row, 70, std::string(70, ' ')), 0);
+  report.replace(row + 70, 20, "YYYY-MM-DD  hh:mm:ss");
+  testsupport::WriteFile((dir / "stdout").string(), report);
   fs::rename(dir / "in" / "trans.txt", dir / "out" / "trans.txt");
   const std::string script = testsupport::TestData("e2e/Velmor++/velmor_reference.py");
   r = testsupport::RunCommand(python + " " + Sh(script) + " --close " + Sh(dir.string()));
