@@ -110,10 +110,11 @@ namespace {
   }
   const int s = -e;
   if (s >= 128) return false;
-  q = prod >> s;
-  const u128 rest = prod & ((static_cast<u128>(1) << s) - 1);
+  // Ties to even without a branch: the rest below the cut plus half - 1 plus
+  // the last kept bit carries into that bit exactly when the rest exceeds
+  // half, or equals it with the kept value odd (prod < 2^127.2, no overflow).
   const u128 half = static_cast<u128>(1) << (s - 1);
-  if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+  q = (prod + (half - 1) + ((prod >> s) & 1)) >> s;
   return true;
 }
 
