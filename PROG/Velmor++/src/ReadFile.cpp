@@ -240,6 +240,14 @@ bool NextDouble(const char*& p, double& value)
   char* stop = nullptr;
   value = std::strtod(p, &stop);
   if (stop == p) return false;
+  // "%lf" also takes an exponent mark (and its sign) that no digit follows, which strtod leaves.
+  const char* digits = p + ((*p == '+' || *p == '-') ? 1 : 0);
+  const bool hex = digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X');
+  if (std::tolower(static_cast<unsigned char>(*stop)) == (hex ? 'p' : 'e')) {
+    const char* q = stop + 1;
+    if (*q == '+' || *q == '-') ++q;
+    if (!std::isdigit(static_cast<unsigned char>(*q))) stop = const_cast<char*>(q);
+  }
   p = stop;
   return true;
 }
