@@ -205,3 +205,36 @@ TEST(VelmorInput, PairingModes)
     EXPECT_EQ(r.err, warnings);
   }
 }
+
+// Number forms of a point line as "%lf" reads them: what it takes reads, a number that is not
+// finite (also one beyond the range of double) does not, and neither does a word that is not a
+// number. The X coordinate of one station of the seven-station run carries each form.
+TEST(VelmorInput, NumberFormsOfPointLines)
+{
+  if (!fs::exists(Exe())) GTEST_SKIP() << "Velmor++ is not built";
+  const std::string input = ReadFile(testsupport::TestData("e2e/Velmor++/run_7par_plain/in/input.txt"));
+  const std::string x = "A KRAN 4281483.6177 ";
+  ASSERT_NE(input.find(x), std::string::npos);
+  const struct {
+    const char* text;
+    bool reads;
+  } forms[] = {{"+4281483.6177", true},  {"4.2814836177E6", true}, {"4281483.6177e", true},
+               {"4281483.6177e+", true}, {"0x1.05504p22", true},  {"1e-5000", true},
+               {"4281483.6177ex", false}, {"4281483,6177", false}, {".e1", false},
+               {"inf", false},           {"-INFINITY", false},     {"nan", false},
+               {"1e5000", false},        {"-1e400", false}};
+  const fs::path dir = testsupport::ScratchDir();
+  for (const auto& f : forms) {
+    SCOPED_TRACE(f.text);
+    std::string text = input;
+    text.replace(text.find(x), x.size(), std::string("A KRAN ") + f.text + " ");
+    testsupport::WriteFile((dir / "input.txt").string(), text);
+    const testsupport::ProcessResult r =
+        testsupport::RunCommand("cd " + Quoted(dir.string()) + " && " + Quoted(Exe()) + " input.txt");
+    const bool readError =
+        r.err.find("ERROR READING POINT IN A COORDINATE SYSTEM (CAN NOT READ ALL PARAMETERS)") !=
+        std::string::npos;
+    EXPECT_EQ(readError, !f.reads) << r.err;
+    EXPECT_EQ(r.code, f.reads ? 0 : 1);
+  }
+}
