@@ -26,7 +26,7 @@ long double Pow10(int k)
 bool EndOfNumber(char c) { return c == '\0' || White(c); }
 
 // Optional sign and 1 to 18 digits; false when the text is not of that form.
-bool Integer(const char*& p, bool sign, long& v)
+[[gnu::always_inline]] inline bool Integer(const char*& p, bool sign, long& v)
 {
   const char* s = p;
   bool neg = false;
@@ -43,7 +43,7 @@ bool Integer(const char*& p, bool sign, long& v)
   return true;
 }
 
-bool Decimal(const char*& p, long double& v)
+[[gnu::always_inline]] inline bool Decimal(const char*& p, long double& v)
 {
   const char* s = p;
   bool neg = false;
