@@ -314,14 +314,13 @@ void FieldLine::Text(const char* t, std::size_t n, int w) {
 
 void FieldLine::Int(long v, int w) {
   if (!fast) return Side([&] { *side << std::setw(w) << v; });
-  char text[24];
-  char* end = text + sizeof text;
-  const char* d = IntDigits(v, end);
-  const std::size_t n = static_cast<std::size_t>(end - d);
+  // The text goes straight to its place after the padding.
+  const std::uint64_t u = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  const std::size_t n = static_cast<std::size_t>(DigitCount(u) + (v < 0 ? 1 : 0));
   Pad(w, n);
   Room(n);
-  std::memcpy(row.data() + len, d, n);
   len += n;
+  IntDigits(v, row.data() + len);
 }
 
 void FieldLine::Fixed(long double v, int w, int p) {

@@ -197,6 +197,26 @@ TEST(FixedText, IntegersMatchTheStream) {
   }
 }
 
+// Integer fields of a composed line, edge values and every digit count.
+TEST(FixedText, FieldLineIntegersMatchTheStream) {
+  std::mt19937_64 rng(11);
+  std::ostringstream ref, got;
+  ref << std::fixed;
+  got << std::fixed;
+  FieldLine f(got);
+  for (int k = 0; k < 20000; ++k) {
+    const long edge[] = {0, -1, 9, 10, -10, 99, 100, std::numeric_limits<long>::max(),
+                         std::numeric_limits<long>::min()};
+    const long v = k < 9 ? edge[k] : static_cast<long>(rng()) >> (rng() % 64);
+    const int w = static_cast<int>(rng() % 24);
+    ref << std::setw(w) << v << ' ';
+    f.Int(v, w);
+    f.Char(' ');
+  }
+  f.Flush();
+  EXPECT_EQ(ref.str(), got.str());
+}
+
 // A composed line is what the inserters write field by field, in every stream
 // state, and leaves the stream's precision as they do.
 TEST(FixedText, FieldLineWritesAsTheInserters) {
