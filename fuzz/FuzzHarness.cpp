@@ -128,13 +128,22 @@ bool AwaitByte(int fd, int ms)
 
 // ---- the child ---------------------------------------------------------
 
-// Standard output and standard error of the child: searched, not kept.
+// Standard output and standard error of the child: searched, and passed on
+// to `next` (none unless FUZZ_VERBOSE is set).
 class WatchBuffer : public std::streambuf {
  public:
-  explicit WatchBuffer(NonFiniteWatch& watch) : watch_(watch) { setp(buf_, buf_ + sizeof buf_); }
+  WatchBuffer(NonFiniteWatch& watch, std::streambuf* next) : watch_(watch), next_(next)
+  {
+    setp(buf_, buf_ + sizeof buf_);
+  }
   void Drain()
   {
-    watch_.Feed(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+    const std::streamsize n = pptr() - pbase();
+    watch_.Feed(pbase(), static_cast<std::size_t>(n));
+    if (next_ != nullptr) {
+      next_->sputn(pbase(), n);
+      next_->pubsync();
+    }
     setp(buf_, buf_ + sizeof buf_);
   }
 
@@ -156,6 +165,7 @@ class WatchBuffer : public std::streambuf {
 
  private:
   NonFiniteWatch& watch_;
+  std::streambuf* next_;
   char buf_[1 << 16];
 };
 
@@ -233,25 +243,24 @@ void ChildExit(int status, void*)
     std::signal(sig, SIG_DFL);
   alarm(kTimeLimitSeconds);
   if (chdir(scratch.c_str()) != 0) _exit(3);
+  const bool verbose = std::getenv("FUZZ_VERBOSE") != nullptr;
   const int null = open("/dev/null", O_RDWR);
   if (null >= 0) {
     dup2(null, STDIN_FILENO);
-    if (std::getenv("FUZZ_VERBOSE") == nullptr) dup2(null, STDOUT_FILENO);
+    if (!verbose) dup2(null, STDOUT_FILENO);
     close(null);
   }
 
   static NonFiniteWatch out(kProgram.exception, "the report");
   static NonFiniteWatch err(kProgram.exception, "standard error");
-  static WatchBuffer outBuf(out);
-  static WatchBuffer errBuf(err);
+  static WatchBuffer outBuf(out, verbose ? std::cout.rdbuf() : nullptr);
+  static WatchBuffer errBuf(err, verbose ? std::cerr.rdbuf() : nullptr);
   outWatch = &out;
   errWatch = &err;
   outBuffer = &outBuf;
   errBuffer = &errBuf;
-  if (std::getenv("FUZZ_VERBOSE") == nullptr) {
-    std::cout.rdbuf(&outBuf);
-    std::cerr.rdbuf(&errBuf);
-  }
+  std::cout.rdbuf(&outBuf);
+  std::cerr.rdbuf(&errBuf);
   on_exit(ChildExit, nullptr);
 
   std::vector<char*> argv;
