@@ -1,9 +1,11 @@
 #include "functions/FixedText.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <iomanip>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -87,8 +89,7 @@ namespace {
 [[gnu::always_inline]] inline bool Scaled(long double v, int p, u128& q, bool& negative) {
   static_assert(sizeof(long double) >= 10, "80-bit extended long double expected");
   if (p < 0 || p > 19) return false;
-  unsigned char raw[sizeof(long double)];
-  std::memcpy(raw, &v, sizeof raw);
+  const auto* raw = reinterpret_cast<const unsigned char*>(&v);
   std::uint64_t m;
   std::memcpy(&m, raw, 8);
   const unsigned se = raw[8] | (static_cast<unsigned>(raw[9]) << 8);
@@ -134,37 +135,77 @@ inline int FixedLength(std::uint64_t q, bool negative, int p) {
   return (negative ? 1 : 0) + ni + (p > 0 ? 1 + p : 0);
 }
 
-// The text of q / 10^p, written backwards so that it ends just before end:
-// the decimals, the point, the integer digits (at least one), the sign; two
-// digits at a time from a table.
-[[gnu::always_inline]] inline void WriteFixed(std::uint64_t q, bool negative, int p, char* end) {
+// Exactly D decimal digits of x < 10^D (leading zeros kept) at out, two at a
+// time from a table; the divisors are constants and the parts of more than
+// four digits are split first, so their digits do not wait on each other.
+template <int D>
+[[gnu::always_inline]] inline void Digits(std::uint64_t x, char* out) {
+  if constexpr (D > 8) {
+    Digits<D - 8>(x / 100000000U, out);
+    Digits<8>(x % 100000000U, out + D - 8);
+  } else if constexpr (D > 4) {
+    const auto y = static_cast<std::uint32_t>(x);
+    Digits<D - 4>(y / 10000U, out);
+    Digits<4>(y % 10000U, out + D - 4);
+  } else if constexpr (D > 2) {
+    const auto y = static_cast<std::uint32_t>(x);
+    Digits<D - 2>(y / 100U, out);
+    std::memcpy(out + D - 2, kPairs + 2 * (y % 100U), 2);
+  } else if constexpr (D == 2) {
+    std::memcpy(out, kPairs + 2 * x, 2);
+  } else if constexpr (D == 1) {
+    *out = static_cast<char>('0' + x);
+  }
+}
+
+// The integer digits of u (at least one), written backwards so that they end
+// just before end; returns where they start.
+[[gnu::always_inline]] inline char* IntegerDigits(std::uint64_t u, char* end) {
   char* e = end;
-  int rest = p;
-  if (rest & 1) {
-    *--e = static_cast<char>('0' + q % 10);
-    q /= 10;
-    --rest;
-  }
-  for (; rest > 0; rest -= 2) {
-    const std::uint64_t r = q % 100;
-    q /= 100;
+  while (u >= 100) {
+    const std::uint64_t r = u % 100;
+    u /= 100;
     e -= 2;
     std::memcpy(e, kPairs + 2 * r, 2);
   }
-  if (p > 0) *--e = '.';
-  while (q >= 100) {
-    const std::uint64_t r = q % 100;
-    q /= 100;
+  if (u >= 10) {
     e -= 2;
-    std::memcpy(e, kPairs + 2 * r, 2);
-  }
-  if (q >= 10) {
-    e -= 2;
-    std::memcpy(e, kPairs + 2 * q, 2);
+    std::memcpy(e, kPairs + 2 * u, 2);
   } else {
-    *--e = static_cast<char>('0' + q);
+    *--e = static_cast<char>('0' + u);
   }
-  if (negative) *--e = '-';
+  return e;
+}
+
+// The text of q / 10^P, its length given as n (FixedLength), written so that
+// it ends just before end: the sign, the integer digits (at least one), the
+// point and P decimals.
+template <int P>
+void WriteFixedP(std::uint64_t q, bool negative, char* end) {
+  std::uint64_t ip = q;
+  if constexpr (P > 0) {
+    ip = q / kPow10[P];
+    Digits<P>(q % kPow10[P], end - P);
+    end[-P - 1] = '.';
+    end -= P + 1;
+  }
+  char* s = IntegerDigits(ip, end);
+  if (negative) s[-1] = '-';
+}
+
+template <int... P>
+constexpr auto MakeWriters(std::integer_sequence<int, P...>) {
+  using Writer = void (*)(std::uint64_t, bool, char*);
+  return std::array<Writer, sizeof...(P)>{&WriteFixedP<P>...};
+}
+
+constexpr auto kWriters = MakeWriters(std::make_integer_sequence<int, 20>{});
+
+// The text of q / 10^p (p from 0 to 19) written backwards so that it ends just
+// before end: the decimals, the point, the integer digits (at least one), the
+// sign.
+[[gnu::always_inline]] inline void WriteFixed(std::uint64_t q, bool negative, int p, char* end) {
+  kWriters[static_cast<unsigned>(p)](q, negative, end);
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ TEST(FixedText, DigitsMatchTheCLibraryOverMillions) {
   };
   const long double carries[] = {60, 86400, 10, 1, 100000, 4194424, 1e15L};
   for (int k = 0; k < 2000000; ++k) {
-    const int p = static_cast<int>(rng() % 16);
+    const int p = static_cast<int>(rng() % 20);
     long double v;
     switch (k % 4) {
       case 0: {  // any mantissa, 2^-40 to 2^50
