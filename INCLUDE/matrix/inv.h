@@ -21,8 +21,10 @@ namespace invns {
 // temp (n >= 2, row stride ts) is reduced and minv (n x n, the unit matrix on entry) becomes
 // its inverse. A pivot below thres sets IsSingular and leaves minv partly reduced. Callers
 // with small matrices of their own use it directly, without matrices on the heap.
-template <class IT>
-void GaussJordan(IT* temp, long ts, IT* minv, long n)
+// The sizes are a long, or a std::integral_constant<long, N> where the order is fixed at
+// compile time (the same operations, with loops of known length).
+template <class IT, class Stride = long, class Order = long>
+void GaussJordan(IT* temp, Stride ts, IT* minv, Order n)
 {
   auto T = [temp, ts](long i, long j) -> IT& { return temp[i * ts + j]; };
   auto M = [minv, n](long i, long j) -> IT& { return minv[i * n + j]; };

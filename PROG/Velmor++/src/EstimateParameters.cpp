@@ -3,6 +3,8 @@
 #include <cmath>
 #include <iostream>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "PROGINC/ProgramError.h"
 #include "matrix/inv.h"
@@ -136,27 +138,23 @@ struct NonZeros {
   }
 };
 
-// Qe = (A Q) A^T for the diagonal Q of SetMatrixQ, row-major nc x nc. The matrices are read in
-// place (row-major storage); (A Q)(i, k) = 0 + A(i, k) Q(k, k), the only term of its sum whose
-// factor of Q is not zero, is formed where it is used.
-void ConditionCofactors(const matrix<long double>& A, const matrix<long double>& Q,
-                        long double* Qe)
+// Qe = (A Q) A^T for the diagonal q of SetMatrixQ, row-major NC x NC, A row-major NC x NO;
+// (A Q)(i, k) = 0 + A(i, k) q(k), the only term of its sum whose factor of Q is not zero, is
+// formed where it is used.
+template <long NC, long NO>
+void ConditionCofactors(const long double* a, const long double* q, long double* Qe)
 {
-  const long nc = A.NRow(), no = A.NCol();
-  const long double* a = &A(0, 0);
-  long double q[kMaxObs];
-  for (long k = 0; k < no; ++k) q[k] = Q(k, k);
-  NonZeros row[kMaxCon];
-  for (long i = 0; i < nc; ++i)
-    for (long k = 0; k < no; ++k) row[i].Add(k, a[i * no + k] * q[k]);
-  for (long i = 0; i < nc; ++i)
-    for (long j = 0; j < nc; ++j) {
+  NonZeros row[NC];
+  for (long i = 0; i < NC; ++i)
+    for (long k = 0; k < NO; ++k) row[i].Add(k, a[i * NO + k] * q[k]);
+  for (long i = 0; i < NC; ++i)
+    for (long j = 0; j < NC; ++j) {
       long double s = 0;
       for (long m = 0; m < row[i].n; ++m) {
         const long k = row[i].k[m];
-        s += (a[i * no + k] * q[k]) * a[j * no + k];
+        s += (a[i * NO + k] * q[k]) * a[j * NO + k];
       }
-      Qe[i * nc + j] = s;
+      Qe[i * NC + j] = s;
     }
 }
 
@@ -204,41 +202,86 @@ struct NormalSums {
   long double vTPv = 0;
 };
 
-// N += (B^T Pe) B, t += (B^T Pe) f, vTPv += (f^T Pe) f; B and f read in place.
-void AddPairToNormals(const matrix<long double>& B, const long double* pe,
-                      const matrix<long double>& f, NormalSums& sums)
+// N += (B^T Pe) B, t += (B^T Pe) f, vTPv += (f^T Pe) f; B (row-major NC x NU), Pe and f read
+// in place.
+template <long NC, long NU>
+void AddPairToNormals(const long double* b, const long double* pe, const long double* fv,
+                      NormalSums& sums)
 {
-  const long nc = B.NRow(), nu = B.NCol();
-  const long double* b = &B(0, 0);
-  const long double* fv = &f(0);
-  long double btpe[kMaxUnk][kMaxCon];
-  NonZeros col[kMaxUnk];
-  for (long j = 0; j < nu; ++j)
-    for (long k = 0; k < nc; ++k) col[j].Add(k, b[k * nu + j]);
+  long double btpe[NU][NC];
+  NonZeros col[NU];
+  for (long j = 0; j < NU; ++j)
+    for (long k = 0; k < NC; ++k) col[j].Add(k, b[k * NU + j]);
   // A column of B has at most three nonzero elements (those of a scale); each column's are
   // taken once for all the sums that use them.
-  for (long i = 0; i < nu; ++i) {
-    const ColumnTerms c(col[i], b, nu, i);
-    for (long j = 0; j < nc; ++j) btpe[i][j] = c.Dot(pe + j, nc);
+  for (long i = 0; i < NU; ++i) {
+    const ColumnTerms c(col[i], b, NU, i);
+    for (long j = 0; j < NC; ++j) btpe[i][j] = c.Dot(pe + j, NC);
   }
-  for (long j = 0; j < nu; ++j) {
-    const ColumnTerms c(col[j], b, nu, j);
-    for (long i = 0; i < nu; ++i) sums.N[i][j] += c.Dot(btpe[i], 1);
+  for (long j = 0; j < NU; ++j) {
+    const ColumnTerms c(col[j], b, NU, j);
+    for (long i = 0; i < NU; ++i) sums.N[i][j] += c.Dot(btpe[i], 1);
   }
-  for (long i = 0; i < nu; ++i) {
+  for (long i = 0; i < NU; ++i) {
     long double s = 0;
-    for (long k = 0; k < nc; ++k) s += btpe[i][k] * fv[k];
+    for (long k = 0; k < NC; ++k) s += btpe[i][k] * fv[k];
     sums.t[i] += s;
   }
-  long double fpe[kMaxCon];
-  for (long j = 0; j < nc; ++j) {
+  long double fpe[NC];
+  for (long j = 0; j < NC; ++j) {
     long double s = 0;
-    for (long k = 0; k < nc; ++k) s += fv[k] * pe[k * nc + j];
+    for (long k = 0; k < NC; ++k) s += fv[k] * pe[k * NC + j];
     fpe[j] = s;
   }
   long double s = 0;
-  for (long j = 0; j < nc; ++j) s += fpe[j] * fv[j];
+  for (long j = 0; j < NC; ++j) s += fpe[j] * fv[j];
   sums.vTPv += s;
+}
+
+// What of a pair stays the same from iteration to iteration: its points (moved to the
+// reference epoch with their velocities), the cofactors of its observations and its rows of B.
+struct PairData {
+  long i, j;
+  xyz pA, pB, vA, vB;
+  double dtA, dtB;
+  long double q[kMaxObs];
+};
+
+// The pairs of the adjustment in the order of the points of A, their data as the iteration
+// sets it for every pair.
+std::vector<PairData> CollectPairs(VelmorPP& spp, bool vel)
+{
+  std::vector<PairData> pairs;
+  matrix<long double> Q(vel ? 12 : 6, vel ? 12 : 6);
+  Q = 0.0L;
+  for (long i = 0; i < spp.nA; ++i) {
+    if (!spp.UseDPos(i) || spp.ixAB(i) < 0) continue;
+    PairData d;
+    const long j = spp.ixAB(i);
+    d.i = i;
+    d.j = j;
+    d.pA = spp.PosA(i);
+    d.pB = spp.PosB(j);
+    xyz sA = spp.SPosA(i), sB = spp.SPosB(j);
+    xyz svA, svB;
+    d.dtA = 0;
+    d.dtB = 0;
+    if (vel) {
+      d.dtA = spp.TRef - spp.TA(i);
+      d.dtB = spp.TRef - spp.TB(j);
+      d.vA = spp.VelA(i);
+      d.vB = spp.VelB(j);
+      svA = spp.SVelA(i);
+      svB = spp.SVelB(j);
+      d.pA = spp.PosA(i) + static_cast<long double>(d.dtA) * d.vA;
+      d.pB = spp.PosB(j) + static_cast<long double>(d.dtB) * d.vB;
+    }
+    SetMatrixQ(sA, sB, Q, spp.s0, 0);
+    if (vel) SetMatrixQ(svA, svB, Q, spp.s0, 6);
+    for (long k = 0; k < Q.NRow(); ++k) d.q[k] = Q(k, k);
+    pairs.push_back(d);
+  }
+  return pairs;
 }
 
 // More parameters than the pairs determine: no adjustment is done. Before the first one the
@@ -285,6 +328,61 @@ void RequireFiniteResults(const VelmorPP& spp, long nUnk)
   }
 }
 
+// The parameters of the current iteration, in internal units.
+struct ParameterSet {
+  long double TX = 0, TY = 0, TZ = 0, RX = 0, RY = 0, RZ = 0, D = 0;
+  // Adds the corrections x(o) to x(o + 6), given in m, sr and sm units.
+  void Add(const matrix<long double>& x, long o, long double sr, long double sm)
+  {
+    TX += x(o);
+    TY += x(o + 1);
+    TZ += x(o + 2);
+    RX += x(o + 3) / sr;
+    RY += x(o + 4) / sr;
+    RZ += x(o + 5) / sr;
+    D += x(o + 6) / sm;
+  }
+};
+// The positions' parameters and their rates.
+struct Parameters {
+  ParameterSet pos, rate;
+};
+
+// One iteration's sums over the pairs: NC conditions, NO observations and NU unknowns a pair.
+template <long NC, long NO, long NU>
+void AddPairs(VelmorPP& spp, std::vector<PairData>& pairs, matrix<long double>& A,
+              matrix<long double>& B, matrix<long double>& f, Parameters& p, NormalSums& sums)
+{
+  constexpr bool vel = NC == 6;
+  using Order = std::integral_constant<long, NC>;
+  for (PairData& d : pairs) {
+    ParameterSet& c = p.pos;
+    ParameterSet& r = p.rate;
+    SetMatrixACRD(A, c.TX, c.TY, c.TZ, c.RX, c.RY, c.RZ, c.D, d.dtA, d.dtB, vel);
+    if (vel) SetMatrixAVEL(A, r.TX, r.TY, r.TZ, r.RX, r.RY, r.RZ, r.D);
+
+    // Pe = inv(Qe) by the elimination of inv, on the pair's own arrays.
+    long double qe[NC * NC], pe[NC * NC];
+    ConditionCofactors<NC, NO>(&A(0, 0), d.q, qe);
+    for (long k = 0; k < NC * NC; ++k) pe[k] = (k % (NC + 1) == 0) ? 1 : 0;
+    invns::IsSingular = false;
+    invns::GaussJordan(qe, Order{}, pe, Order{});
+    if (invns::IsSingular) {
+      const std::string msg =
+          "CALCULATION OF PE (INV(QE)) PROBLEMATIC (SINGULARITY) -> PT: " + spp.PTA(d.i);
+      ProgramError("Velmor++", msg.c_str());
+    }
+
+    SetMatrixB(B, d.pA, 0, 0, spp.RotScale, spp.ScScale);
+    if (vel) SetMatrixB(B, d.pA, 3, 7, spp.RotScale, spp.ScScale);
+
+    SetVectorfCRD(f, d.pA, d.pB, c.TX, c.TY, c.TZ, c.RX, c.RY, c.RZ, c.D);
+    if (vel) SetVectorfVEL(f, d.pA, d.vA, d.vB, r.TX, r.TY, r.TZ, r.RX, r.RY, r.RZ, r.D);
+
+    AddPairToNormals<NC, NU>(&B(0, 0), pe, &f(0), sums);
+  }
+}
+
 }  // namespace
 
 void EstimateParameters(VelmorPP& spp)
@@ -296,12 +394,11 @@ void EstimateParameters(VelmorPP& spp)
   const long nCon = vel ? 6 : 3;   // conditions of one pair
   const long nUnk = vel ? 14 : 7;
 
-  matrix<long double> A(nCon, nObs), Q(nObs, nObs);
+  matrix<long double> A(nCon, nObs);
   matrix<long double> B(nCon, nUnk), f(nCon, 1), N(nUnk, nUnk), t(nUnk, 1);
   matrix<long double> Xtp, Qxx, vTPv(1, 1);
-  // The setters write the same elements of Q, A, B and f for every pair, and nothing else:
-  // the others stay at the zero they get here.
-  Q = 0.0L;
+  // The setters write the same elements of A, B and f for every pair, and nothing else: the
+  // others stay at the zero they get here.
   A = 0.0L;
   B = 0.0L;
   f = 0.0L;
@@ -312,8 +409,7 @@ void EstimateParameters(VelmorPP& spp)
   SelectedUnknowns(spp, sel);
 
   // Parameter values in internal units: m, radians, plain ratio (per year for the rates).
-  long double TX = 0, TY = 0, TZ = 0, RX = 0, RY = 0, RZ = 0, D = 0;
-  long double dTX = 0, dTY = 0, dTZ = 0, dRX = 0, dRY = 0, dRZ = 0, dD = 0;
+  Parameters par;
   const long double sr = spp.RotScale, sm = spp.ScScale;
 
   // The cofactors are variances divided by s0 squared: a zero s0 (every position sigma of
@@ -324,6 +420,7 @@ void EstimateParameters(VelmorPP& spp)
   if (anyPair && !(spp.s0 > 0))
     ProgramError("Velmor++",
                  "A-PRIORI REFERENCE STANDARD DEVIATION IS 0 (ALL POSITION SIGMAS ARE 0)");
+  std::vector<PairData> pairs = CollectPairs(spp, vel);
 
   lur<long double> lu;
   long double dcorr = 0;
@@ -331,50 +428,10 @@ void EstimateParameters(VelmorPP& spp)
   do {
     NormalSums sums;  // vTPv, N and t start at 0
 
-    for (long i = 0; i < spp.nA; ++i) {
-      if (!spp.UseDPos(i) || spp.ixAB(i) < 0) continue;
-      const long j = spp.ixAB(i);
-      xyz pA = spp.PosA(i), pB = spp.PosB(j);
-      xyz sA = spp.SPosA(i), sB = spp.SPosB(j);
-      xyz vA, vB, svA, svB;
-      double dtA = 0, dtB = 0;
-      if (vel) {
-        dtA = spp.TRef - spp.TA(i);
-        dtB = spp.TRef - spp.TB(j);
-        vA = spp.VelA(i);
-        vB = spp.VelB(j);
-        svA = spp.SVelA(i);
-        svB = spp.SVelB(j);
-        pA = spp.PosA(i) + static_cast<long double>(dtA) * vA;
-        pB = spp.PosB(j) + static_cast<long double>(dtB) * vB;
-      }
-
-      SetMatrixQ(sA, sB, Q, spp.s0, 0);
-      if (vel) SetMatrixQ(svA, svB, Q, spp.s0, 6);
-
-      SetMatrixACRD(A, TX, TY, TZ, RX, RY, RZ, D, dtA, dtB, vel);
-      if (vel) SetMatrixAVEL(A, dTX, dTY, dTZ, dRX, dRY, dRZ, dD);
-
-      // Pe = inv(Qe) by the elimination of inv, on the pair's own arrays.
-      long double qe[kMaxCon * kMaxCon], pe[kMaxCon * kMaxCon];
-      ConditionCofactors(A, Q, qe);
-      for (long k = 0; k < nCon * nCon; ++k) pe[k] = (k % (nCon + 1) == 0) ? 1 : 0;
-      invns::IsSingular = false;
-      invns::GaussJordan(qe, nCon, pe, nCon);
-      if (invns::IsSingular) {
-        const std::string msg =
-            "CALCULATION OF PE (INV(QE)) PROBLEMATIC (SINGULARITY) -> PT: " + spp.PTA(i);
-        ProgramError("Velmor++", msg.c_str());
-      }
-
-      SetMatrixB(B, pA, 0, 0, spp.RotScale, spp.ScScale);
-      if (vel) SetMatrixB(B, pA, 3, 7, spp.RotScale, spp.ScScale);
-
-      SetVectorfCRD(f, pA, pB, TX, TY, TZ, RX, RY, RZ, D);
-      if (vel) SetVectorfVEL(f, pA, vA, vB, dTX, dTY, dTZ, dRX, dRY, dRZ, dD);
-
-      AddPairToNormals(B, pe, f, sums);
-    }
+    if (vel)
+      AddPairs<6, 12, 14>(spp, pairs, A, B, f, par, sums);
+    else
+      AddPairs<3, 6, 7>(spp, pairs, A, B, f, par, sums);
     vTPv(0, 0) = sums.vTPv;
     for (long k = 0; k < nUnk; ++k) {
       t(k) = sums.t[k];
@@ -399,22 +456,8 @@ void EstimateParameters(VelmorPP& spp)
     spp.X += Xtp;
     vTPv -= tr(t) * Xtp;
 
-    TX += Xtp(0);
-    TY += Xtp(1);
-    TZ += Xtp(2);
-    RX += Xtp(3) / sr;
-    RY += Xtp(4) / sr;
-    RZ += Xtp(5) / sr;
-    D += Xtp(6) / sm;
-    if (vel) {
-      dTX += Xtp(7);
-      dTY += Xtp(8);
-      dTZ += Xtp(9);
-      dRX += Xtp(10) / sr;
-      dRY += Xtp(11) / sr;
-      dRZ += Xtp(12) / sr;
-      dD += Xtp(13) / sm;
-    }
+    par.pos.Add(Xtp, 0, sr, sm);
+    if (vel) par.rate.Add(Xtp, 7, sr, sm);
 
     long double sum = 0;
     for (long k = 0; k < nUnk; ++k) sum += Xtp(k) * Xtp(k);
