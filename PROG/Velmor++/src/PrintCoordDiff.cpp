@@ -57,23 +57,23 @@ void PrintDiffHeader(const char* names, bool vel, const char* velNames)
 {
   std::cout << names;
   if (vel) std::cout << velNames;
-  std::cout << std::endl;
+  std::cout << '\n';
   std::cout << "               [mm]      [mm]      [mm]";
   if (vel) std::cout << "     [mm/yr]   [mm/yr]   [mm/yr]";
-  std::cout << std::endl;
+  std::cout << '\n';
 }
 
 void PrintDiffRule(bool vel)
 {
   std::cout << "  -------------------------------------";
   if (vel) std::cout << "--------------------------------";
-  std::cout << std::endl;
+  std::cout << '\n';
 }
 
 void PrintReferenceNote()
 {
-  std::cout << "  [* Reference station - used in adjustment and for RMS calculations]" << std::endl;
-  std::cout << std::endl << std::endl;
+  std::cout << "  [* Reference station - used in adjustment and for RMS calculations]" << '\n';
+  std::cout << '\n' << '\n';
 }
 
 // Rows of the local or the comparison table: every A point with a same-named
@@ -86,7 +86,7 @@ void PrintDiffRows(VelmorPP& spp, matrix<V>& dp, matrix<V>& dv)
     std::cout << std::setw(7) << spp.PTA(i) << std::setw(2) << (spp.ixAB(i) != -1 ? "*" : " ")
               << dp(i);
     if (spp.isVel) std::cout << "  " << dv(i);
-    std::cout << std::endl;
+    std::cout << '\n';
   }
 }
 
@@ -110,9 +110,9 @@ bool IsOutVel(VelmorPP& spp, CoordDiffResults& r, long i)
 void OutlierTest(VelmorPP& spp, CoordDiffResults& r)
 {
   spp.NRejectStat = 0;
-  std::cout << " COORDINATE/VELOCTIY OUTLIER DETECTION - REJECTED STATIONS:" << std::endl;
-  std::cout << " ----------------------------------------------------------" << std::endl;
-  std::cout << std::endl;
+  std::cout << " COORDINATE/VELOCTIY OUTLIER DETECTION - REJECTED STATIONS:" << '\n';
+  std::cout << " ----------------------------------------------------------" << '\n';
+  std::cout << '\n';
   for (long i = 0; i < spp.nA; ++i) {
     if (spp.ixAB(i) == -1) continue;
     if (IsOutCrd(spp, r, i) || IsOutVel(spp, r, i)) {
@@ -120,7 +120,7 @@ void OutlierTest(VelmorPP& spp, CoordDiffResults& r)
       spp.UseDPos(i) = false;
     }
   }
-  std::cout << " Number of rejected stations: " << std::setw(8) << spp.NRejectStat << std::endl;
+  std::cout << " Number of rejected stations: " << std::setw(8) << spp.NRejectStat << '\n';
   if (spp.NRejectStat == 0) return;
 
   spp.RepeatAdj = true;
@@ -134,17 +134,17 @@ void OutlierTest(VelmorPP& spp, CoordDiffResults& r)
   spp.NRed = spp.NObs - spp.NTrPar - spp.NPosPar;
 
   const char* velNames = "        DVN       DVE       DVH";
-  std::cout << std::endl;
+  std::cout << '\n';
   std::cout << "    PT        DN        DE        DH ";
   if (spp.isVel) std::cout << velNames;
-  std::cout << std::endl;
+  std::cout << '\n';
   std::cout << "             [mm]      [mm]      [mm]";
   if (spp.isVel) std::cout << "     [mm/yr]   [mm/yr]   [mm/yr]";
-  std::cout << std::endl;
+  std::cout << '\n';
   auto rule = [&spp]() {
     std::cout << "  -----------------------------------";
     if (spp.isVel) std::cout << "--------------------------------";
-    std::cout << std::endl;
+    std::cout << '\n';
   };
   rule();
   SetNeuPrint(10, 1, neuns::MM);
@@ -163,7 +163,7 @@ void OutlierTest(VelmorPP& spp, CoordDiffResults& r)
       std::cout << r.dVneuTr(i);
     else
       std::cout << blanks;
-    std::cout << std::endl;
+    std::cout << '\n';
     spp.ixAB(i) = -1;
   }
   rule();
@@ -181,44 +181,44 @@ void PrintTransformedRow(const xyz& value, const xyz& diff, bool partner)
 
 void PrintTransformed(VelmorPP& spp, CoordDiffResults& r)
 {
-  std::cout << " TRANSFORMED COORDINATES/VELOCITIES:" << std::endl;
-  std::cout << " -----------------------------------" << std::endl;
-  std::cout << "  Transformation differences determined as: dX = TR[X(A)] - X(B)!" << std::endl;
+  std::cout << " TRANSFORMED COORDINATES/VELOCITIES:" << '\n';
+  std::cout << " -----------------------------------" << '\n';
+  std::cout << "  Transformation differences determined as: dX = TR[X(A)] - X(B)!" << '\n';
   if (spp.isVel)
     std::cout << "  Reference epoch: " << std::fixed << std::setw(15) << std::setprecision(4)
-              << spp.TRef << std::endl;
-  std::cout << std::endl;
+              << spp.TRef << '\n';
+  std::cout << '\n';
   const char* rule = "  -----------------------------------------------------------------------";
   std::cout << "    PT           X[m]          Y[m]          Z[m]      DX      DY      DZ"
-            << std::endl;
+            << '\n';
   if (spp.isVel)
     std::cout << "             VX[m/yr]      VY[m/yr]      VZ[m/yr]     DVX     DVY     DVZ"
-              << std::endl;
-  std::cout << rule << std::endl;
+              << '\n';
+  std::cout << rule << '\n';
   for (long i = 0; i < spp.nA; ++i) {
     const bool partner = spp.ixABp(i) != -1;
     std::cout << std::setw(7) << spp.PTA(i);
     PrintTransformedRow(r.PA2BT(i), r.dPxyzTr(i), partner);
     if (spp.isVel) {
-      std::cout << std::endl << "       ";
+      std::cout << '\n' << "       ";
       PrintTransformedRow(r.VA2BT(i), r.dVxyzTr(i), partner);
-      std::cout << std::endl;
-      if (i + 1 < spp.nA) std::cout << std::endl;
+      std::cout << '\n';
+      if (i + 1 < spp.nA) std::cout << '\n';
     } else {
-      std::cout << std::endl;
+      std::cout << '\n';
     }
   }
-  std::cout << rule << std::endl;
+  std::cout << rule << '\n';
   xyz pRMSx;
   CalculateRMS(r.dPxyzTr, spp.UseDPos, pRMSx);
   SetXyzPrint(8, 1, xyzns::MM);
-  std::cout << "  DX,DY,DZ    UNITS: [mm]               RMS VALUE" << pRMSx << std::endl;
+  std::cout << "  DX,DY,DZ    UNITS: [mm]               RMS VALUE" << pRMSx << '\n';
   if (spp.isVel) {
     xyz vRMSx;
     CalculateRMS(r.dVxyzTr, spp.UseDPos, vRMSx);
-    std::cout << "  DVX,DVY,DVZ UNITS: [mm/yr]            RMS VALUE" << vRMSx << std::endl;
+    std::cout << "  DVX,DVY,DVZ UNITS: [mm/yr]            RMS VALUE" << vRMSx << '\n';
   }
-  std::cout << std::endl << std::endl << std::endl;
+  std::cout << '\n' << '\n' << '\n';
 }
 
 // The local and the comparison table, for neu or xyz differences: title, header, one row
@@ -228,10 +228,10 @@ template <class V>
 void PrintDiffTable(VelmorPP& spp, const char* title, const char* formula, const char* names,
                     const char* velNames, matrix<V>& dp, matrix<V>& dv)
 {
-  std::cout << title << std::endl;
-  std::cout << " " << std::string(std::char_traits<char>::length(title) - 1, '-') << std::endl;
-  std::cout << formula << std::endl;
-  std::cout << std::endl;
+  std::cout << title << '\n';
+  std::cout << " " << std::string(std::char_traits<char>::length(title) - 1, '-') << '\n';
+  std::cout << formula << '\n';
+  std::cout << '\n';
   PrintDiffHeader(names, spp.isVel, velNames);
   PrintDiffRule(spp.isVel);
   PrintDiffRows(spp, dp, dv);
@@ -243,7 +243,7 @@ void PrintDiffTable(VelmorPP& spp, const char* title, const char* formula, const
     CalculateRMS(dv, spp.UseDPos, rms);
     std::cout << "  " << rms;
   }
-  std::cout << std::endl;
+  std::cout << '\n';
   PrintReferenceNote();
 }
 

@@ -61,12 +61,12 @@ void WriteTransPosFile(VelmorPP& spp, CoordDiffResults& r)
 
   const std::string header = ColumnHeader(spp.isVel, spp.isELL);
   const int ruleLength = static_cast<int>(header.size()) - 1;
-  out << "#" << std::endl;
+  out << "#" << '\n';
   out << "# TRANSFORMED COORDINATES [AND VELOCITIES] WITH THEIR DIFFERENCES TO ORIGINAL POSITION "
          "AS  dX = TR[X(A)] - X(B)"
-      << std::endl;
-  out << "#" << std::endl;
-  out << header << std::endl;
+      << '\n';
+  out << "#" << '\n';
+  out << header << '\n';
   out << "#";
   PrintChar('-', ruleLength, out);
 
@@ -115,7 +115,7 @@ void WriteTransPosFile(VelmorPP& spp, CoordDiffResults& r)
       }
     }
     if (spp.isVel) PutFixed(out, spp.TRef, 15, 4);
-    out << std::endl;
+    out << '\n';
   }
   out << "#";
   PrintChar('-', ruleLength, out);
