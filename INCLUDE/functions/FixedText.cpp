@@ -86,7 +86,7 @@ namespace {
 // q = |v| 10^p rounded to an integer, ties to even, and the sign of v; false
 // for the values the stream writes itself (NaN, infinities, more than 19
 // decimals, magnitudes beyond 2^64).
-[[gnu::always_inline]] inline bool Scaled(long double v, int p, u128& q, bool& negative) {
+[[gnu::always_inline]] inline bool Scaled(const long double& v, int p, u128& q, bool& negative) {
   static_assert(sizeof(long double) >= 10, "80-bit extended long double expected");
   if (p < 0 || p > 19) return false;
   const auto* raw = reinterpret_cast<const unsigned char*>(&v);
@@ -364,7 +364,7 @@ void FieldLine::Int(long v, int w) {
   IntDigits(v, row.data() + len);
 }
 
-void FieldLine::Fixed(long double v, int w, int p) {
+void FieldLine::Fixed(const long double& v, int w, int p) {
   u128 q;
   bool negative;
   if (fast && Scaled(v, p, q, negative) && (q >> 64) == 0) {

@@ -47,7 +47,8 @@ class FieldLine {
     row[len++] = c;
   }
   void Int(long v, int w);
-  void Fixed(long double v, int w, int p);
+  // v by reference: its bytes are read where it is stored, not from a copy just made.
+  void Fixed(const long double& v, int w, int p);
   void End() { Char('\n'); }
   // Writes the composed text; with `pending` bytes or more only (0: always).
   void Flush(std::size_t pending = 0);
