@@ -202,6 +202,27 @@ struct NormalSums {
   long double vTPv = 0;
 };
 
+// t += (B^T Pe) f and vTPv += (f^T Pe) f, from the pair's B^T Pe.
+template <long NC, long NU>
+void AddMisclosures(const long double (*btpe)[NC], const long double* pe, const long double* fv,
+                    NormalSums& sums)
+{
+  for (long i = 0; i < NU; ++i) {
+    long double s = 0;
+    for (long k = 0; k < NC; ++k) s += btpe[i][k] * fv[k];
+    sums.t[i] += s;
+  }
+  long double fpe[NC];
+  for (long j = 0; j < NC; ++j) {
+    long double s = 0;
+    for (long k = 0; k < NC; ++k) s += fv[k] * pe[k * NC + j];
+    fpe[j] = s;
+  }
+  long double s = 0;
+  for (long j = 0; j < NC; ++j) s += fpe[j] * fv[j];
+  sums.vTPv += s;
+}
+
 // N += (B^T Pe) B, t += (B^T Pe) f, vTPv += (f^T Pe) f; B (row-major NC x NU), Pe and f read
 // in place.
 template <long NC, long NU>
@@ -222,20 +243,80 @@ void AddPairToNormals(const long double* b, const long double* pe, const long do
     const ColumnTerms c(col[j], b, NU, j);
     for (long i = 0; i < NU; ++i) sums.N[i][j] += c.Dot(btpe[i], 1);
   }
+  AddMisclosures<NC, NU>(btpe, pe, fv, sums);
+}
+
+// Where the setters put the elements of A and B: the columns k of each row of A, and the rows
+// of each column of one three-row block of B (column 7 b + c in rows 3 b + kBRows[c]). Where
+// all of them are nonzero, the sums above run over these lists, fixed at compile time; a term
+// left out is the same exact zero that NonZeros leaves out.
+template <long NC>
+struct AShape;
+template <>
+struct AShape<3> {
+  static constexpr long len[3] = {4, 4, 4};
+  static constexpr long k[3][8] = {{0, 1, 2, 3}, {0, 1, 2, 4}, {0, 1, 2, 5}};
+};
+template <>
+struct AShape<6> {
+  static constexpr long len[6] = {8, 8, 8, 5, 5, 5};
+  static constexpr long k[6][8] = {{0, 1, 2, 3, 6, 7, 8, 9}, {0, 1, 2, 4, 6, 7, 8, 10},
+                                   {0, 1, 2, 5, 6, 7, 8, 11}, {0, 1, 2, 6, 9},
+                                   {0, 1, 2, 7, 10},          {0, 1, 2, 8, 11}};
+};
+constexpr long kBLen[7] = {1, 1, 1, 2, 2, 2, 3};
+constexpr long kBFirst[7] = {0, 1, 2, 3, 5, 7, 9};  // of the column's values in a list of 12
+constexpr long kBRows[7][3] = {{0}, {1}, {2}, {1, 2}, {0, 2}, {0, 1}, {0, 1, 2}};
+constexpr long kBValues = 12;
+
+// ConditionCofactors for an A whose every element in AShape is nonzero (times its q): false,
+// with Qe untouched, where one is zero.
+template <long NC, long NO>
+bool ConditionCofactorsFull(const long double* a, const long double* q, long double* Qe)
+{
+  using S = AShape<NC>;
+  long double aq[NC][8];
+  bool full = true;
+  for (long i = 0; i < NC; ++i)
+    for (long m = 0; m < S::len[i]; ++m) {
+      aq[i][m] = a[i * NO + S::k[i][m]] * q[S::k[i][m]];
+      full &= aq[i][m] != 0;
+    }
+  if (!full) return false;
+  for (long i = 0; i < NC; ++i)
+    for (long j = 0; j < NC; ++j) {
+      long double s = 0;
+      for (long m = 0; m < S::len[i]; ++m) s += aq[i][m] * a[j * NO + S::k[i][m]];
+      Qe[i * NC + j] = s;
+    }
+  return true;
+}
+
+// AddPairToNormals for a B whose elements in the block shape are the nonzero bv (the same
+// for each block), listed column by column.
+template <long NC, long NU>
+void AddPairToNormalsFull(const long double* bv, const long double* pe, const long double* fv,
+                          NormalSums& sums)
+{
+  long double btpe[NU][NC];
   for (long i = 0; i < NU; ++i) {
-    long double s = 0;
-    for (long k = 0; k < NC; ++k) s += btpe[i][k] * fv[k];
-    sums.t[i] += s;
+    const long c = i % 7, r0 = 3 * (i / 7);
+    for (long j = 0; j < NC; ++j) {
+      long double s = 0;
+      for (long m = 0; m < kBLen[c]; ++m)
+        s += pe[(r0 + kBRows[c][m]) * NC + j] * bv[kBFirst[c] + m];
+      btpe[i][j] = s;
+    }
   }
-  long double fpe[NC];
-  for (long j = 0; j < NC; ++j) {
-    long double s = 0;
-    for (long k = 0; k < NC; ++k) s += fv[k] * pe[k * NC + j];
-    fpe[j] = s;
+  for (long j = 0; j < NU; ++j) {
+    const long c = j % 7, r0 = 3 * (j / 7);
+    for (long i = 0; i < NU; ++i) {
+      long double s = 0;
+      for (long m = 0; m < kBLen[c]; ++m) s += btpe[i][r0 + kBRows[c][m]] * bv[kBFirst[c] + m];
+      sums.N[i][j] += s;
+    }
   }
-  long double s = 0;
-  for (long j = 0; j < NC; ++j) s += fpe[j] * fv[j];
-  sums.vTPv += s;
+  AddMisclosures<NC, NU>(btpe, pe, fv, sums);
 }
 
 // What of a pair stays the same from iteration to iteration: its points (moved to the
@@ -245,6 +326,8 @@ struct PairData {
   xyz pA, pB, vA, vB;
   double dtA, dtB;
   long double q[kMaxObs];
+  long double b[kBValues];  // the elements of a block of B, as AddPairToNormalsFull takes them
+  bool fullB;               // none of them is zero
 };
 
 // The pairs of the adjustment in the order of the points of A, their data as the iteration
@@ -252,8 +335,9 @@ struct PairData {
 std::vector<PairData> CollectPairs(VelmorPP& spp, bool vel)
 {
   std::vector<PairData> pairs;
-  matrix<long double> Q(vel ? 12 : 6, vel ? 12 : 6);
+  matrix<long double> Q(vel ? 12 : 6, vel ? 12 : 6), B(3, 7);
   Q = 0.0L;
+  B = 0.0L;
   for (long i = 0; i < spp.nA; ++i) {
     if (!spp.UseDPos(i) || spp.ixAB(i) < 0) continue;
     PairData d;
@@ -279,6 +363,13 @@ std::vector<PairData> CollectPairs(VelmorPP& spp, bool vel)
     SetMatrixQ(sA, sB, Q, spp.s0, 0);
     if (vel) SetMatrixQ(svA, svB, Q, spp.s0, 6);
     for (long k = 0; k < Q.NRow(); ++k) d.q[k] = Q(k, k);
+    SetMatrixB(B, d.pA, 0, 0, spp.RotScale, spp.ScScale);
+    d.fullB = true;
+    for (long c = 0; c < 7; ++c)
+      for (long m = 0; m < kBLen[c]; ++m) {
+        d.b[kBFirst[c] + m] = B(kBRows[c][m], c);
+        d.fullB = d.fullB && d.b[kBFirst[c] + m] != 0;
+      }
     pairs.push_back(d);
   }
   return pairs;
@@ -363,7 +454,8 @@ void AddPairs(VelmorPP& spp, std::vector<PairData>& pairs, matrix<long double>& 
 
     // Pe = inv(Qe) by the elimination of inv, on the pair's own arrays.
     long double qe[NC * NC], pe[NC * NC];
-    ConditionCofactors<NC, NO>(&A(0, 0), d.q, qe);
+    if (!ConditionCofactorsFull<NC, NO>(&A(0, 0), d.q, qe))
+      ConditionCofactors<NC, NO>(&A(0, 0), d.q, qe);
     for (long k = 0; k < NC * NC; ++k) pe[k] = (k % (NC + 1) == 0) ? 1 : 0;
     invns::IsSingular = false;
     invns::GaussJordan(qe, Order{}, pe, Order{});
@@ -373,12 +465,15 @@ void AddPairs(VelmorPP& spp, std::vector<PairData>& pairs, matrix<long double>& 
       ProgramError("Velmor++", msg.c_str());
     }
 
-    SetMatrixB(B, d.pA, 0, 0, spp.RotScale, spp.ScScale);
-    if (vel) SetMatrixB(B, d.pA, 3, 7, spp.RotScale, spp.ScScale);
-
     SetVectorfCRD(f, d.pA, d.pB, c.TX, c.TY, c.TZ, c.RX, c.RY, c.RZ, c.D);
     if (vel) SetVectorfVEL(f, d.pA, d.vA, d.vB, r.TX, r.TY, r.TZ, r.RX, r.RY, r.RZ, r.D);
 
+    if (d.fullB) {
+      AddPairToNormalsFull<NC, NU>(d.b, pe, &f(0), sums);
+      continue;
+    }
+    SetMatrixB(B, d.pA, 0, 0, spp.RotScale, spp.ScScale);
+    if (vel) SetMatrixB(B, d.pA, 3, 7, spp.RotScale, spp.ScScale);
     AddPairToNormals<NC, NU>(&B(0, 0), pe, &f(0), sums);
   }
 }
