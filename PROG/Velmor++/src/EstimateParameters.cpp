@@ -292,13 +292,12 @@ bool ConditionCofactorsFull(const long double* a, const long double* q, long dou
   return true;
 }
 
-// AddPairToNormals for a B whose elements in the block shape are the nonzero bv (the same
-// for each block), listed column by column.
+// For a B whose elements in the block shape are the nonzero bv (the same for each block),
+// listed column by column: B^T Pe, t and vTPv of AddPairToNormals. N is summed by PendingN.
 template <long NC, long NU>
 void AddPairToNormalsFull(const long double* bv, const long double* pe, const long double* fv,
-                          NormalSums& sums)
+                          long double (*btpe)[NC], NormalSums& sums)
 {
-  long double btpe[NU][NC];
   for (long i = 0; i < NU; ++i) {
     const long c = i % 7, r0 = 3 * (i / 7);
     for (long j = 0; j < NC; ++j) {
@@ -308,16 +307,37 @@ void AddPairToNormalsFull(const long double* bv, const long double* pe, const lo
       btpe[i][j] = s;
     }
   }
-  for (long j = 0; j < NU; ++j) {
-    const long c = j % 7, r0 = 3 * (j / 7);
-    for (long i = 0; i < NU; ++i) {
-      long double s = 0;
-      for (long m = 0; m < kBLen[c]; ++m) s += btpe[i][r0 + kBRows[c][m]] * bv[kBFirst[c] + m];
-      sums.N[i][j] += s;
-    }
-  }
   AddMisclosures<NC, NU>(btpe, pe, fv, sums);
 }
+
+// The terms (B^T Pe) B of up to kPending pairs in a row of AddPairToNormalsFull, added to N
+// element by element in the order of the pairs: each element of N is loaded and stored once
+// for them all, and gets the same sum as from one pair after the other.
+template <long NC, long NU>
+struct PendingN {
+  static constexpr long kPending = 32;
+  long double btpe[kPending][NU][NC];
+  const long double* bv[kPending];
+  long n = 0;
+
+  void AddTo(NormalSums& sums)
+  {
+    for (long j = 0; j < NU; ++j) {
+      const long c = j % 7, r0 = 3 * (j / 7);
+      for (long i = 0; i < NU; ++i) {
+        long double sum = sums.N[i][j];
+        for (long p = 0; p < n; ++p) {
+          long double s = 0;
+          for (long m = 0; m < kBLen[c]; ++m)
+            s += btpe[p][i][r0 + kBRows[c][m]] * bv[p][kBFirst[c] + m];
+          sum += s;
+        }
+        sums.N[i][j] = sum;
+      }
+    }
+    n = 0;
+  }
+};
 
 // What of a pair stays the same from iteration to iteration: its points (moved to the
 // reference epoch with their velocities), the cofactors of its observations and its rows of B.
@@ -446,6 +466,8 @@ void AddPairs(VelmorPP& spp, std::vector<PairData>& pairs, matrix<long double>& 
 {
   constexpr bool vel = NC == 6;
   using Order = std::integral_constant<long, NC>;
+  static PendingN<NC, NU> pending;  // 43 kB: not on the stack
+  pending.n = 0;
   for (PairData& d : pairs) {
     ParameterSet& c = p.pos;
     ParameterSet& r = p.rate;
@@ -469,13 +491,17 @@ void AddPairs(VelmorPP& spp, std::vector<PairData>& pairs, matrix<long double>& 
     if (vel) SetVectorfVEL(f, d.pA, d.vA, d.vB, r.TX, r.TY, r.TZ, r.RX, r.RY, r.RZ, r.D);
 
     if (d.fullB) {
-      AddPairToNormalsFull<NC, NU>(d.b, pe, &f(0), sums);
+      pending.bv[pending.n] = d.b;
+      AddPairToNormalsFull<NC, NU>(d.b, pe, &f(0), pending.btpe[pending.n], sums);
+      if (++pending.n == pending.kPending) pending.AddTo(sums);
       continue;
     }
+    pending.AddTo(sums);
     SetMatrixB(B, d.pA, 0, 0, spp.RotScale, spp.ScScale);
     if (vel) SetMatrixB(B, d.pA, 3, 7, spp.RotScale, spp.ScScale);
     AddPairToNormals<NC, NU>(&B(0, 0), pe, &f(0), sums);
   }
+  pending.AddTo(sums);
 }
 
 }  // namespace
