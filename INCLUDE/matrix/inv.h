@@ -19,8 +19,9 @@ inline bool IsSingular = false;
 namespace invns {
 // The Gauss-Jordan elimination of inv on plain row-major arrays: the leading n x n block of
 // temp (n >= 2, row stride ts) is reduced and minv (n x n, the unit matrix on entry) becomes
-// its inverse. A pivot below thres sets IsSingular and leaves minv partly reduced. Callers
-// with small matrices of their own use it directly, without matrices on the heap.
+// its inverse (temp is left partly reduced). A pivot below thres sets IsSingular and leaves
+// minv partly reduced. Callers with small matrices of their own use it directly, without
+// matrices on the heap.
 // The sizes are a long, or a std::integral_constant<long, N> where the order is fixed at
 // compile time (the same operations, with loops of known length).
 template <class IT, class Stride = long, class Order = long>
@@ -61,14 +62,14 @@ void GaussJordan(IT* temp, Stride ts, IT* minv, Order n)
     return;
   }
 
+  // Going up, the columns from j on are done with: of temp only those before j are kept
+  // up to date (the diagonal and what the eliminations of the columns left still read).
   for (long j = n - 1; j >= 1; --j)
     for (long i = j - 1; i >= 0; --i)
       if (std::fabs(T(i, j)) > thres) {
         IT f = -T(i, j) / T(j, j);
-        for (long l = 0; l < n; ++l) {
-          T(i, l) += f * T(j, l);
-          M(i, l) += f * M(j, l);
-        }
+        for (long l = 0; l < j; ++l) T(i, l) += f * T(j, l);
+        for (long l = 0; l < n; ++l) M(i, l) += f * M(j, l);
       }
 
   for (long i = 0; i < n; ++i)
