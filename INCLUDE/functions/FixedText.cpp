@@ -66,19 +66,6 @@ void Put(std::ostream& out, const char* text, std::streamsize n) {
   out.write(text, n);
 }
 
-// Decimal text of v (a leading '-' when negative), written backwards so that it
-// ends just before end; returns where it starts.
-char* IntDigits(long v, char* end) {
-  char* d = end;
-  unsigned long u = v < 0 ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
-  do {
-    *--d = static_cast<char>('0' + u % 10);
-    u /= 10;
-  } while (u != 0);
-  if (v < 0) *--d = '-';
-  return d;
-}
-
 }  // namespace
 
 namespace {
@@ -177,7 +164,18 @@ template <int D>
   return e;
 }
 
-// The text of q / 10^P, its length given as n (FixedLength), written so that
+// Decimal text of v (a leading '-' when negative), two digits at a time from a
+// table, written backwards so that it ends just before end; returns where it
+// starts.
+char* IntDigits(long v, char* end) {
+  const std::uint64_t u =
+      v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  char* d = IntegerDigits(u, end);
+  if (v < 0) *--d = '-';
+  return d;
+}
+
+// The text of q / 10^P (its length from FixedLength), written so that
 // it ends just before end: the sign, the integer digits (at least one), the
 // point and P decimals.
 template <int P>
