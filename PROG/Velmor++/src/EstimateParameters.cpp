@@ -268,6 +268,9 @@ constexpr long kBLen[7] = {1, 1, 1, 2, 2, 2, 3};
 constexpr long kBFirst[7] = {0, 1, 2, 3, 5, 7, 9};  // of the column's values in a list of 12
 constexpr long kBRows[7][3] = {{0}, {1}, {2}, {1, 2}, {0, 2}, {0, 1}, {0, 1, 2}};
 constexpr long kBValues = 12;
+// The element of each of the block's first three columns (the translations), known to the
+// kernels below.
+constexpr long double kBUnit = -1;
 
 // ConditionCofactors for an A whose every element in AShape is nonzero (times its q): false,
 // with Qe untouched, where one is zero.
@@ -302,8 +305,11 @@ void AddPairToNormalsFull(const long double* bv, const long double* pe, const lo
     const long c = i % 7, r0 = 3 * (i / 7);
     for (long j = 0; j < NC; ++j) {
       long double s = 0;
-      for (long m = 0; m < kBLen[c]; ++m)
-        s += pe[(r0 + kBRows[c][m]) * NC + j] * bv[kBFirst[c] + m];
+      if (c < 3)
+        s += pe[(r0 + c) * NC + j] * kBUnit;
+      else
+        for (long m = 0; m < kBLen[c]; ++m)
+          s += pe[(r0 + kBRows[c][m]) * NC + j] * bv[kBFirst[c] + m];
       btpe[i][j] = s;
     }
   }
@@ -326,11 +332,19 @@ struct PendingN {
       const long c = j % 7, r0 = 3 * (j / 7);
       for (long i = 0; i < NU; ++i) {
         long double sum = sums.N[i][j];
-        for (long p = 0; p < n; ++p) {
-          long double s = 0;
-          for (long m = 0; m < kBLen[c]; ++m)
-            s += btpe[p][i][r0 + kBRows[c][m]] * bv[p][kBFirst[c] + m];
-          sum += s;
+        if (c < 3) {
+          for (long p = 0; p < n; ++p) {
+            long double s = 0;
+            s += btpe[p][i][r0 + c] * kBUnit;
+            sum += s;
+          }
+        } else {
+          for (long p = 0; p < n; ++p) {
+            long double s = 0;
+            for (long m = 0; m < kBLen[c]; ++m)
+              s += btpe[p][i][r0 + kBRows[c][m]] * bv[p][kBFirst[c] + m];
+            sum += s;
+          }
         }
         sums.N[i][j] = sum;
       }
@@ -390,6 +404,7 @@ std::vector<PairData> CollectPairs(VelmorPP& spp, bool vel)
         d.b[kBFirst[c] + m] = B(kBRows[c][m], c);
         d.fullB = d.fullB && d.b[kBFirst[c] + m] != 0;
       }
+    for (long c = 0; c < 3; ++c) d.fullB = d.fullB && d.b[c] == kBUnit;
     pairs.push_back(d);
   }
   return pairs;
