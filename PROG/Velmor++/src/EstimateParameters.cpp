@@ -364,11 +364,21 @@ struct PairData {
   bool fullB;               // none of them is zero
 };
 
+// The number of pairs that take part in the adjustment.
+long CountPairs(VelmorPP& spp)
+{
+  long n = 0;
+  for (long i = 0; i < spp.nA; ++i)
+    if (spp.UseDPos(i) && spp.ixAB(i) >= 0) ++n;
+  return n;
+}
+
 // The pairs of the adjustment in the order of the points of A, their data as the iteration
 // sets it for every pair.
 std::vector<PairData> CollectPairs(VelmorPP& spp, bool vel)
 {
   std::vector<PairData> pairs;
+  pairs.reserve(CountPairs(spp));
   matrix<long double> Q(vel ? 12 : 6, vel ? 12 : 6), B(3, 7);
   Q = 0.0L;
   B = 0.0L;
@@ -550,10 +560,7 @@ void EstimateParameters(VelmorPP& spp)
 
   // The cofactors are variances divided by s0 squared: a zero s0 (every position sigma of
   // the pairs is 0) leaves them undefined.
-  bool anyPair = false;
-  for (long i = 0; i < spp.nA; ++i)
-    if (spp.UseDPos(i) && spp.ixAB(i) >= 0) anyPair = true;
-  if (anyPair && !(spp.s0 > 0))
+  if (CountPairs(spp) > 0 && !(spp.s0 > 0))
     ProgramError("Velmor++",
                  "A-PRIORI REFERENCE STANDARD DEVIATION IS 0 (ALL POSITION SIGMAS ARE 0)");
   std::vector<PairData> pairs = CollectPairs(spp, vel);
