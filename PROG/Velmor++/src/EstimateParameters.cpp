@@ -272,24 +272,49 @@ constexpr long kBValues = 12;
 // kernels below.
 constexpr long double kBUnit = -1;
 
-// ConditionCofactors for an A whose every element in AShape is nonzero (times its q): false,
-// with Qe untouched, where one is zero.
+// For each two rows i and j of A, the places m in the list of row i whose column k is in
+// AShape's list of row j as well: elsewhere A(j, k) is the exact zero it starts at.
+template <long NC>
+struct AShapeCommon {
+  long len[NC][NC] = {};
+  long m[NC][NC][8] = {};
+  constexpr AShapeCommon()
+  {
+    using S = AShape<NC>;
+    for (long i = 0; i < NC; ++i)
+      for (long j = 0; j < NC; ++j)
+        for (long mi = 0; mi < S::len[i]; ++mi)
+          for (long mj = 0; mj < S::len[j]; ++mj)
+            if (S::k[j][mj] == S::k[i][mi]) m[i][j][len[i][j]++] = mi;
+  }
+};
+
+// ConditionCofactors for an A whose every element in AShape times its q is nonzero and
+// finite: false, with Qe untouched, where one is not. A term whose factor of row j is an
+// exact zero of A adds an exact zero to the sum, and is left out.
 template <long NC, long NO>
 bool ConditionCofactorsFull(const long double* a, const long double* q, long double* Qe)
 {
   using S = AShape<NC>;
+  static constexpr AShapeCommon<NC> common;
   long double aq[NC][8];
   bool full = true;
   for (long i = 0; i < NC; ++i)
     for (long m = 0; m < S::len[i]; ++m) {
       aq[i][m] = a[i * NO + S::k[i][m]] * q[S::k[i][m]];
-      full &= aq[i][m] != 0;
+      full &= aq[i][m] != 0 && std::isfinite(aq[i][m]);
     }
   if (!full) return false;
+#pragma GCC unroll 6
   for (long i = 0; i < NC; ++i)
+#pragma GCC unroll 6
     for (long j = 0; j < NC; ++j) {
       long double s = 0;
-      for (long m = 0; m < S::len[i]; ++m) s += aq[i][m] * a[j * NO + S::k[i][m]];
+#pragma GCC unroll 8
+      for (long c = 0; c < common.len[i][j]; ++c) {
+        const long m = common.m[i][j][c];
+        s += aq[i][m] * a[j * NO + S::k[i][m]];
+      }
       Qe[i * NC + j] = s;
     }
   return true;
