@@ -326,6 +326,7 @@ template <long NC, long NU>
 void AddPairToNormalsFull(const long double* bv, const long double* pe, const long double* fv,
                           long double (*btpe)[NC], NormalSums& sums)
 {
+#pragma GCC unroll 14
   for (long i = 0; i < NU; ++i) {
     const long c = i % 7, r0 = 3 * (i / 7);
     for (long j = 0; j < NC; ++j) {
@@ -353,6 +354,7 @@ struct PendingN {
 
   void AddTo(NormalSums& sums)
   {
+#pragma GCC unroll 14
     for (long j = 0; j < NU; ++j) {
       const long c = j % 7, r0 = 3 * (j / 7);
       for (long i = 0; i < NU; ++i) {
