@@ -6,6 +6,7 @@
 #include <iomanip>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "functions/FixedText.h"
 #include "PROGINC/ProgramError.h"
@@ -52,7 +53,11 @@ std::string ColumnHeader(bool vel, bool ell)
 
 void WriteTransPosFile(VelmorPP& spp, CoordDiffResults& r)
 {
-  std::fstream out(spp.TransPosFile, std::ios::out | std::ios::trunc);
+  // A large buffer: the file of a big network goes out in few writes.
+  std::vector<char> buffer(1 << 20);
+  std::fstream out;
+  out.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+  out.open(spp.TransPosFile, std::ios::out | std::ios::trunc);
   if (!out.is_open()) {
     const std::string msg = "OUTPUT FILE WITH TRANSFORMED COORDINATES CAN NOT BE CREATED: " +
                             spp.TransPosFile;
