@@ -168,7 +168,9 @@ def shown(word):
 
 def word_cases():
     forms = {"letter": "x", "overflow": "1e5000", "nan": "nan", "infinity": "-inf",
-             "million_digits": MILLION_DIGITS, "number_and_unit": "4.5m"}
+             "million_digits": MILLION_DIGITS, "number_and_unit": "4.5m",
+             # finite in the extended type, but beyond double: its powers would overflow
+             "beyond_double": "1e4000", "plain_beyond_double": "1" + "0" * 309}
     for what, w in forms.items():
         # Line mode: the second word of the second line.
         data = f"1 2\n3 {w}\n5 9\n7 8\n".encode()

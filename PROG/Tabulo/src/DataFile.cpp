@@ -1,6 +1,8 @@
 #include "DataFile.h"
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "PROGINC/ProgramError.h"
 #include "functions/FiniteScan.h"
@@ -42,9 +44,12 @@ const char* NumberEnd(const char* s, bool& exponent)
   return s;
 }
 
-// A number without an exponent of at most this many characters is below 1e4900, finite in
-// the extended type.
-constexpr long kSurelyFinite = 4900;
+// The values are summed up to their fourth powers in the extended type.  A value beyond the
+// range of double (where the suite's other readers overflow) counts as not finite, so that
+// every sum and statistic stays finite.
+bool BeyondDouble(long double x) { return std::fabs(x) > std::numeric_limits<double>::max(); }
+// A number without an exponent of at most this many characters is below 1e300.
+constexpr long kSurelyFinite = 300;
 
 }  // namespace
 
@@ -112,7 +117,8 @@ bool TabuloDataFile::OtherWord(long double& x)
   bool exponent = false;
   if (NumberEnd(b, exponent) != e) NotANumber(b, e);
   word_.assign(b, e);
-  if (CutAtNonFinite(FastScan(word_.c_str(), "%Lf", &x), x) != 1) NotANumber(b, e);
+  if (CutAtNonFinite(FastScan(word_.c_str(), "%Lf", &x), x) != 1 || BeyondDouble(x))
+    NotANumber(b, e);
   at_ = e;
   return true;
 }
