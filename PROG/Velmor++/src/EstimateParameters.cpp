@@ -126,7 +126,7 @@ const char kProg[] = "Velmor++";
 // that is sparse is not zero: a term left out is an exact zero, which cannot change a sum
 // that starts at +0, so every element is bit for bit that of the general product, at a
 // fraction of the work and with no temporary matrices.
-constexpr long kMaxCon = 6, kMaxObs = 12, kMaxUnk = 14;
+constexpr long kMaxObs = 12, kMaxUnk = 14;
 
 // Indices k, increasing, where a row (or column) of a small matrix has a nonzero term.
 struct NonZeros {
