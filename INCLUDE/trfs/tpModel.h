@@ -14,8 +14,8 @@
 // gives mm, ppb (1e-9) and mas, the rates per year, and the epoch in decimal
 // years, kept as read.  A set written from frame A to frame B serves B to A
 // with all fourteen values negated and te kept: a first-order inverse, which
-// returns a point within the second-order terms (|D| + |R|)^2 |X|, some 1e-9 m
-// for the sets in use.  The linearised rotation leaves out terms of about
+// returns a point within the second-order terms (|D| + |R|)^2 |X|: about
+// 0.1 micrometre for rotations of some 30 mas (ETRF sets decades from te).  The linearised rotation leaves out terms of about
 // r^2 / 2 |X| for angles r in rad: 2e-8 m on the Earth's surface for 15 mas,
 // 0.1 mm for 1 arc-second.
 #pragma once
