@@ -6,9 +6,9 @@ import sys
 import time
 
 
-def timed(cmd, stdout_path, cwd):
+def timed_memory(cmd, stdout_path, cwd):
     """Runs cmd in cwd with standard output to stdout_path; its wall and CPU (user + system)
-    seconds.  A command that fails ends the benchmark."""
+    seconds and its peak resident kB.  A command that fails ends the benchmark."""
     with open(stdout_path, "wb") as out:
         t0 = time.perf_counter()
         proc = subprocess.Popen(cmd, stdout=out, stderr=subprocess.DEVNULL, cwd=cwd)
@@ -16,7 +16,12 @@ def timed(cmd, stdout_path, cwd):
         wall = time.perf_counter() - t0
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit("command failed: %s" % " ".join(cmd))
-    return wall, usage.ru_utime + usage.ru_stime
+    return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss
+
+
+def timed(cmd, stdout_path, cwd):
+    """As timed_memory, the wall and CPU seconds only."""
+    return timed_memory(cmd, stdout_path, cwd)[:2]
 
 
 def print_medians(times, labels, order, header, width):

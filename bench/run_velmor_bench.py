@@ -20,23 +20,12 @@ import os
 import statistics
 import subprocess
 import sys
-import time
+
+from benchtime import timed_memory
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 NUMPY_PYTHON = "/usr/bin/python3"  # the Debian python with numpy
-
-
-def timed(cmd, cwd):
-    """Wall seconds, CPU seconds and peak resident kB of one process."""
-    with open(os.devnull, "wb") as null:
-        t0 = time.perf_counter()
-        p = subprocess.Popen(cmd, cwd=cwd, stdout=null, stderr=null)
-        _, status, ru = os.wait4(p.pid, 0)
-        wall = time.perf_counter() - t0
-    if os.waitstatus_to_exitcode(status) != 0:
-        sys.exit(f"failed: {' '.join(cmd)}")
-    return wall, ru.ru_utime + ru.ru_stime, ru.ru_maxrss
 
 
 def main():
@@ -70,7 +59,7 @@ def main():
     results = {k: [] for k in jobs}
     for _ in range(a.runs):
         for k, cmd in jobs.items():
-            results[k].append(timed(cmd, a.work))
+            results[k].append(timed_memory(cmd, os.devnull, a.work))
 
     med = {k: tuple(statistics.median(r[i] for r in v) for i in range(3)) for k, v in results.items()}
     print(f"\n{'' if not a.no_vel else 'no '}velocities, {'7' if a.no_vel else '14'} parameters"
