@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-LineReader::LineReader(const std::string& file) : in(std::fopen(file.c_str(), "rb")), buf(1 << 20)
+LineReader::LineReader(const std::string& file)
+    : in(std::fopen(file.c_str(), "rb")), buf(std::make_unique_for_overwrite<char[]>(size))
 {
   if (in != nullptr) std::setvbuf(in, nullptr, _IONBF, 0);  // the blocks are read into buf
 }
@@ -18,12 +19,17 @@ bool LineReader::Fill()
 {
   if (eof || in == nullptr) return false;
   if (begin > 0) {
-    std::memmove(buf.data(), buf.data() + begin, end - begin);
+    std::memmove(buf.get(), buf.get() + begin, end - begin);
     end -= begin;
     begin = 0;
   }
-  if (buf.size() - end < (1 << 16)) buf.resize(2 * buf.size());
-  const std::size_t got = std::fread(buf.data() + end, 1, buf.size() - end - 1, in);
+  if (size - end < (1 << 16)) {
+    auto wider = std::make_unique_for_overwrite<char[]>(2 * size);
+    std::memcpy(wider.get(), buf.get(), end);
+    buf = std::move(wider);
+    size *= 2;
+  }
+  const std::size_t got = std::fread(buf.get() + end, 1, size - end - 1, in);
   if (got == 0) eof = true;
   end += got;
   return got > 0;
@@ -34,12 +40,12 @@ bool LineReader::Next(const char*& line, std::size_t& length)
   std::size_t scanned = begin;  // no line end in buf[begin, scanned)
   for (;;) {
     char* const nl =
-        static_cast<char*>(std::memchr(buf.data() + scanned, '\n', end - scanned));
+        static_cast<char*>(std::memchr(buf.get() + scanned, '\n', end - scanned));
     if (nl != nullptr) {
       *nl = '\0';
-      line = buf.data() + begin;
+      line = buf.get() + begin;
       length = static_cast<std::size_t>(nl - line);
-      begin = static_cast<std::size_t>(nl - buf.data()) + 1;
+      begin = static_cast<std::size_t>(nl - buf.get()) + 1;
       return true;
     }
     const std::size_t done = end - begin;
@@ -48,7 +54,7 @@ bool LineReader::Next(const char*& line, std::size_t& length)
   }
   if (begin == end) return false;
   buf[end] = '\0';  // a last line without a line end (Fill keeps a byte free)
-  line = buf.data() + begin;
+  line = buf.get() + begin;
   length = end - begin;
   begin = end;
   return true;

@@ -6,8 +6,8 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
-#include <vector>
 
 class LineReader {
  public:
@@ -24,7 +24,10 @@ class LineReader {
   bool Fill();
 
   std::FILE* in;
-  std::vector<char> buf;  // buf[begin, end) is read and not yet handed out
+  // buf[begin, end) is read and not yet handed out.  The buffer is not
+  // cleared: a small file touches only the pages it fills.
+  std::size_t size = 1 << 20;
+  std::unique_ptr<char[]> buf;
   std::size_t begin = 0;
   std::size_t end = 0;
   bool eof = false;

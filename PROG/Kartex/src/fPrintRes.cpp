@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "Kartex.h"
 #include "pgminc/ProgramError.h"
@@ -43,10 +43,12 @@ const ResTexts kGCV = {"PrintRes_gCV", "WRITTING TRANSFORMED Zolva-CV COORDINATE
 template <class Data>
 void WriteResult(Kartex& mcs, Data& data, const ResTexts& k) {
   const bool verbose = mcs.Verbose.IsSet();
-  // A large buffer: the file of a big data set goes out in few writes.
-  std::vector<char> buffer(1 << 20);
+  // A large buffer: the file of a big data set goes out in few writes.  It is
+  // not cleared first: a small file touches only the pages it fills.
+  constexpr std::size_t kBufferSize = 1 << 20;
+  const auto buffer = std::make_unique_for_overwrite<char[]>(kBufferSize);
   std::ofstream file;
-  file.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+  file.rdbuf()->pubsetbuf(buffer.get(), static_cast<std::streamsize>(kBufferSize));
   file.open(mcs.cCRDr.Rec, std::ios::out | std::ios::trunc);
   if (verbose) ProgramCerrPrint("Kartex", k.routine, k.start, '-');
   ProgramSubTitle(k.section, 0);

@@ -4,9 +4,9 @@
 
 #include <fstream>
 #include <iomanip>
+#include <memory>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "functions/FixedText.h"
 #include "PROGINC/ProgramError.h"
@@ -53,10 +53,12 @@ std::string ColumnHeader(bool vel, bool ell)
 
 void WriteTransPosFile(VelmorPP& spp, CoordDiffResults& r)
 {
-  // A large buffer: the file of a big network goes out in few writes.
-  std::vector<char> buffer(1 << 20);
+  // A large buffer: the file of a big network goes out in few writes.  It is
+  // not cleared first: a small file touches only the pages it fills.
+  constexpr std::size_t kBufferSize = 1 << 20;
+  const auto buffer = std::make_unique_for_overwrite<char[]>(kBufferSize);
   std::fstream out;
-  out.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+  out.rdbuf()->pubsetbuf(buffer.get(), static_cast<std::streamsize>(kBufferSize));
   out.open(spp.TransPosFile, std::ios::out | std::ios::trunc);
   if (!out.is_open()) {
     const std::string msg = "OUTPUT FILE WITH TRANSFORMED COORDINATES CAN NOT BE CREATED: " +
