@@ -320,6 +320,58 @@ bool ConditionCofactorsFull(const long double* a, const long double* q, long dou
   return true;
 }
 
+// The elimination of invns::GaussJordan for a matrix on which it exchanges no rows and meets
+// no pivot below the threshold: the same operations on the same elements, less those whose
+// factor of the inverse is one of its exact zeros. Going down without exchanges, row j of the
+// inverse has its unit at (j, j) and zeros right of it, so a row below gains only the terms
+// left of j and f at (j, j). false where a row would be exchanged, a pivot is too small or a
+// factor is not finite: temp and minv are then partly reduced, and the caller inverts anew.
+template <long N>
+bool GaussJordanNoExchange(long double* temp, long double* minv)
+{
+  auto T = [temp](long i, long j) -> long double& { return temp[i * N + j]; };
+  auto M = [minv](long i, long j) -> long double& { return minv[i * N + j]; };
+  const long double thres = invns::thres;
+  for (long k = 0; k < N * N; ++k) minv[k] = 0;
+  for (long k = 0; k < N; ++k) M(k, k) = 1;
+#pragma GCC unroll 6
+  for (long j = 0; j < N - 1; ++j) {
+    const long double big = std::fabs(T(j, j));
+    for (long k = j + 1; k < N; ++k)
+      if (std::fabs(T(k, j)) > big) return false;
+    if (big < thres) return false;
+#pragma GCC unroll 6
+    for (long i = j + 1; i < N; ++i)
+      if (std::fabs(T(i, j)) > thres) {
+        const long double f = -T(i, j) / T(j, j);
+        if (!std::isfinite(f)) return false;
+#pragma GCC unroll 6
+        for (long l = 0; l < N; ++l) {
+          T(i, l) += f * T(j, l);
+          if (l < j) M(i, l) += f * M(j, l);
+        }
+        M(i, j) += f;
+      }
+  }
+  if (std::fabs(T(N - 1, N - 1)) < thres) return false;
+#pragma GCC unroll 6
+  for (long j = N - 1; j >= 1; --j)
+#pragma GCC unroll 6
+    for (long i = j - 1; i >= 0; --i)
+      if (std::fabs(T(i, j)) > thres) {
+        const long double f = -T(i, j) / T(j, j);
+#pragma GCC unroll 6
+        for (long l = 0; l < j; ++l) T(i, l) += f * T(j, l);
+#pragma GCC unroll 6
+        for (long l = 0; l < N; ++l) M(i, l) += f * M(j, l);
+      }
+#pragma GCC unroll 6
+  for (long i = 0; i < N; ++i)
+#pragma GCC unroll 6
+    for (long k = 0; k < N; ++k) M(i, k) = M(i, k) / T(i, i);
+  return true;
+}
+
 // For a B whose elements in the block shape are the nonzero bv (the same for each block),
 // listed column by column: B^T Pe, t and vTPv of AddPairToNormals. N is summed by PendingN.
 template <long NC, long NU>
@@ -357,21 +409,41 @@ struct PendingN {
 #pragma GCC unroll 14
     for (long j = 0; j < NU; ++j) {
       const long c = j % 7, r0 = 3 * (j / 7);
-      for (long i = 0; i < NU; ++i) {
+      if (c < 3) {
+        // The pair's term 0 + x kBUnit is -x, or +0 for a zero x; a sum that starts at +0
+        // and adds no -0 is never -0, so adding it is subtracting x.
+        for (long i = 0; i < NU; ++i) {
+          long double sum = sums.N[i][j];
+          for (long p = 0; p < n; ++p) sum -= btpe[p][i][r0 + c];
+          sums.N[i][j] = sum;
+        }
+        continue;
+      }
+      // Two rows at a time, each element of the column of B loaded once for both.
+      long i = 0;
+      for (; i + 1 < NU; i += 2) {
+        long double sum0 = sums.N[i][j], sum1 = sums.N[i + 1][j];
+        for (long p = 0; p < n; ++p) {
+          const long double* b = bv[p] + kBFirst[c];
+          long double s0 = 0, s1 = 0;
+          for (long m = 0; m < kBLen[c]; ++m) {
+            const long double bm = b[m];
+            s0 += btpe[p][i][r0 + kBRows[c][m]] * bm;
+            s1 += btpe[p][i + 1][r0 + kBRows[c][m]] * bm;
+          }
+          sum0 += s0;
+          sum1 += s1;
+        }
+        sums.N[i][j] = sum0;
+        sums.N[i + 1][j] = sum1;
+      }
+      for (; i < NU; ++i) {
         long double sum = sums.N[i][j];
-        if (c < 3) {
-          for (long p = 0; p < n; ++p) {
-            long double s = 0;
-            s += btpe[p][i][r0 + c] * kBUnit;
-            sum += s;
-          }
-        } else {
-          for (long p = 0; p < n; ++p) {
-            long double s = 0;
-            for (long m = 0; m < kBLen[c]; ++m)
-              s += btpe[p][i][r0 + kBRows[c][m]] * bv[p][kBFirst[c] + m];
-            sum += s;
-          }
+        for (long p = 0; p < n; ++p) {
+          long double s = 0;
+          for (long m = 0; m < kBLen[c]; ++m)
+            s += btpe[p][i][r0 + kBRows[c][m]] * bv[p][kBFirst[c] + m];
+          sum += s;
         }
         sums.N[i][j] = sum;
       }
@@ -520,19 +592,35 @@ void AddPairs(VelmorPP& spp, std::vector<PairData>& pairs, matrix<long double>& 
   using Order = std::integral_constant<long, NC>;
   static PendingN<NC, NU> pending;  // 43 kB: not on the stack
   pending.n = 0;
+  ParameterSet& c = p.pos;
+  ParameterSet& r = p.rate;
+  // A is the same for every pair but for the epoch terms of its rows 0 to 2, in the columns
+  // from 6 on: A(i, 6 + k) = A(i, k) dtA as SetMatrixACRD forms it, A(i, 9 + i) = dtB.
+  SetMatrixACRD(A, c.TX, c.TY, c.TZ, c.RX, c.RY, c.RZ, c.D, 0, 0, vel);
+  if (vel) SetMatrixAVEL(A, r.TX, r.TY, r.TZ, r.RX, r.RY, r.RZ, r.D);
   for (PairData& d : pairs) {
-    ParameterSet& c = p.pos;
-    ParameterSet& r = p.rate;
-    SetMatrixACRD(A, c.TX, c.TY, c.TZ, c.RX, c.RY, c.RZ, c.D, d.dtA, d.dtB, vel);
-    if (vel) SetMatrixAVEL(A, r.TX, r.TY, r.TZ, r.RX, r.RY, r.RZ, r.D);
+    if (vel)
+      for (long i = 0; i < 3; ++i) {
+        const long double dtA = d.dtA;
+        for (long k = 0; k < 3; ++k) A(i, 6 + k) = A(i, k) * dtA;
+        A(i, 9 + i) = d.dtB;
+      }
 
     // Pe = inv(Qe) by the elimination of inv, on the pair's own arrays.
     long double qe[NC * NC], pe[NC * NC];
-    if (!ConditionCofactorsFull<NC, NO>(&A(0, 0), d.q, qe))
-      ConditionCofactors<NC, NO>(&A(0, 0), d.q, qe);
-    for (long k = 0; k < NC * NC; ++k) pe[k] = (k % (NC + 1) == 0) ? 1 : 0;
-    invns::IsSingular = false;
-    invns::GaussJordan(qe, Order{}, pe, Order{});
+    const bool fullA = ConditionCofactorsFull<NC, NO>(&A(0, 0), d.q, qe);
+    if (!fullA) ConditionCofactors<NC, NO>(&A(0, 0), d.q, qe);
+    if (GaussJordanNoExchange<NC>(qe, pe)) {
+      invns::IsSingular = false;
+    } else {
+      if (fullA)
+        ConditionCofactorsFull<NC, NO>(&A(0, 0), d.q, qe);
+      else
+        ConditionCofactors<NC, NO>(&A(0, 0), d.q, qe);
+      for (long k = 0; k < NC * NC; ++k) pe[k] = (k % (NC + 1) == 0) ? 1 : 0;
+      invns::IsSingular = false;
+      invns::GaussJordan(qe, Order{}, pe, Order{});
+    }
     if (invns::IsSingular) {
       const std::string msg =
           "CALCULATION OF PE (INV(QE)) PROBLEMATIC (SINGULARITY) -> PT: " + spp.PTA(d.i);
