@@ -89,6 +89,40 @@ void Rovanc::Scan(const char* line, bool old, long nw)
                       std::to_string(nr) + " READ VALUES [!=" + std::to_string(nvals) + "]";
     ProgramWarning(fun, msg.c_str());
   }
+  Store(day, sec, n, s0, gt, x, y, z, q, name);
+}
+
+bool Rovanc::ParseWords(const LineWords& w)
+{
+  const bool old = w.Count() != nValsInLine;
+  if (w.Count() != (old ? nValsInLineOld : nValsInLine)) return false;
+  // Word by word in the order of the scan formats; the older layout has no
+  // Galileo counts (n[4], n[8]).
+  static constexpr int kCountsNew[9] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+  static constexpr int kCountsOld[7] = {0, 1, 2, 3, 5, 6, 7};
+  unsigned long day;
+  long double sec;
+  long n[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+  long double v[5];  // s0, gTest, x, y, z
+  long double q[6];
+  int k = 0;
+  if (!w.Unsigned(k++, day) || !w.Decimal(k++, sec)) return false;
+  const int* const counts = old ? kCountsOld : kCountsNew;
+  const int nCounts = old ? 7 : 9;
+  for (int j = 0; j < nCounts; ++j)
+    if (!w.Signed(k++, n[counts[j]])) return false;
+  for (long double& d : v)
+    if (!w.Decimal(k++, d)) return false;
+  for (long double& d : q)
+    if (!w.Decimal(k++, d)) return false;
+  Store(day, sec, n, v[0], v[1], v[2], v[3], v[4], q, w.Word(k));
+  return true;
+}
+
+void Rovanc::Store(unsigned long day, long double sec, const long (&n)[9], long double s0,
+                   long double gt, long double x, long double y, long double z,
+                   const long double (&q)[6], std::string_view name)
+{
   nEph = crdscan::Count(n[0]);
   nObs = crdscan::Count(n[1]);
   nObsG = crdscan::Count(n[2]);
@@ -108,7 +142,7 @@ void Rovanc::Scan(const char* line, bool old, long nw)
   Q23 = q[5];
   eph.Set(crdscan::Day(day), sec);
   Pos.Set(x, y, z);
-  Pt = name;
+  Pt.assign(name);
 }
 
 void PutRecord(FieldLine& f, const Rovanc& rc)

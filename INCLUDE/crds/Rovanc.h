@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 #include "functions/FixedText.h"
+#include "functions/LineWords.h"
 #include "gdata/TimeClasses.h"
 #include "gdata/xyz.h"
 
@@ -43,6 +45,11 @@ class Rovanc {
   // The same for a line whose words the caller has counted (`words`): the
   // current layout when they are 23, else the older one.
   void ParseCounted(const char* line, long words);
+  // The same from the words of a line of either layout (by their count)
+  // when every field is a plain number: true with the record filled as the
+  // scan fills it; false, the record unchanged, for the caller to scan the
+  // line.
+  bool ParseWords(const LineWords& words);
 
   // The word counts of the two layouts (nValsInLine, nValsInLineOld).
   static constexpr std::int32_t kValsInLine = 23;
@@ -77,6 +84,10 @@ class Rovanc {
 
  private:
   void Scan(const char* line, bool old, long nw);
+  // The record from the values of one line (n: the nine counts).
+  void Store(unsigned long day, long double sec, const long (&n)[9], long double s0,
+             long double gt, long double x, long double y, long double z,
+             const long double (&q)[6], std::string_view name);
 };
 
 // One record line, as operator<< writes it, added to a composed line.

@@ -4,6 +4,7 @@
 
 #include "crds/ListReserve.h"
 #include "functions/LineReader.h"
+#include "functions/LineWords.h"
 #include "functions/cstringf.h"
 #include "pgminc/ProgramError.h"
 
@@ -22,9 +23,11 @@ void gPData::ReadFile()
   crdscan::ListReserve reserve(file);
   const char* line;
   std::size_t length;
+  LineWords words;
   while (inp.Next(line, length)) {
     if (line[0] == '#') continue;
-    const long nw = cwords(line);
+    const bool split = words.Split(line);
+    const long nw = split ? words.Count() : cwords(line);
     if (nw != Rovanc::kValsInLine && nw != Rovanc::kValsInLineOld) {
       std::string msg = "PROBLEM DECODING PPP DATA IN LINE: " + std::to_string(nw) +
                         " VALUES IN LINE [!=" + std::to_string(Rovanc::kValsInLine) +
@@ -33,8 +36,10 @@ void gPData::ReadFile()
       continue;
     }
     reserve.Before(RovanCoords, length);
-    // Each line is parsed into a fresh record in its place in the list.
-    if (Rovanc* rec = RovanCoords.EmplaceBack()) rec->ParseCounted(line, nw);
+    // Each line is parsed into a fresh record in its place in the list, from
+    // its words when they are plain numbers, else by the scanner.
+    if (Rovanc* rec = RovanCoords.EmplaceBack())
+      if (!split || !rec->ParseWords(words)) rec->ParseCounted(line, nw);
     ++nGPoints;
   }
 }

@@ -1,9 +1,12 @@
 // PPP daily coordinate file: both line layouts, bad lines, the writer's
 // columns and a written file read back.
+#include <cstdint>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "CrdTestText.h"
 #include "TestSupport.h"
@@ -256,4 +259,89 @@ TEST(PppFile, CountsBeyondTheirFieldAreClamped)
   EXPECT_EQ(d.ValNObs(0), -2147483647 - 1);
   EXPECT_EQ(d.ValNOut(0), 2147483647);
   EXPECT_EQ(d.ValNOutG(0), 7);
+}
+
+namespace {
+
+// Every field of a record, the numbers by their bytes.
+std::string Fields(const Rovanc& rc)
+{
+  std::string s = rc.Pt + "|" + std::to_string(rc.eph.GetMJDay());
+  for (std::int32_t c : {rc.nEph, rc.nObs, rc.nObsG, rc.nObsR, rc.nObsE, rc.nOut, rc.nOutG,
+                         rc.nOutR, rc.nOutE})
+    s += " " + std::to_string(c);
+  const long double second = rc.eph.GetSecond(), x = rc.Pos.GetX(), y = rc.Pos.GetY(),
+                    z = rc.Pos.GetZ();
+  for (const long double* v : {&second, &rc.std0, &rc.gTest, &x, &y, &z, &rc.Q11, &rc.Q22,
+                               &rc.Q33, &rc.Q12, &rc.Q13, &rc.Q23})
+    s += " " + std::string(reinterpret_cast<const char*>(v), 10);
+  return s;
+}
+
+}  // namespace
+
+TEST(PppFile, WordsFillTheRecordAsTheScanDoes)
+{
+  std::mt19937_64 rng(5);
+  auto digits = [&](int n) {
+    std::string s;
+    for (int k = 0; k < n; ++k) s += static_cast<char>('0' + rng() % 10);
+    return s;
+  };
+  auto decimal = [&] {
+    std::string s = rng() % 3 == 0 ? "-" : (rng() % 9 == 0 ? "+" : "");
+    // Up to 19 digits in all.
+    const int ni = static_cast<int>(rng() % 9);
+    const int nf = static_cast<int>(rng() % (20 - (ni > 0 ? ni : 1)));
+    s += digits(ni == 0 && nf == 0 ? 1 : ni);
+    if (nf > 0 || rng() % 4 == 0) s += "." + digits(nf);
+    return s;
+  };
+  // Words that the plain forms do not take, but the scanner may.
+  const char* const odd[] = {"1e3", "-2.5E-2", "0x10", "12.5.1", "1,5", "inf", "-nan", "+-1",
+                             "123456789012345678901", "99999999999999999999", "7x"};
+  const Rovanc fresh;
+  std::vector<std::string> taken;
+  for (int k = 0; k < 20000; ++k) {
+    const bool old = k % 3 == 0;
+    std::vector<std::string> w;
+    w.push_back(std::to_string(rng() % 100000));
+    w.push_back(std::to_string(rng() % 86400) + (rng() % 2 ? "." + digits(rng() % 4) : ""));
+    for (int j = 0; j < (old ? 7 : 9); ++j)
+      w.push_back((rng() % 4 == 0 ? "-" : "") + digits(1 + static_cast<int>(rng() % 12)));
+    for (int j = 0; j < 11; ++j) w.push_back(decimal());
+    w.push_back("M" + digits(static_cast<int>(rng() % 30)));
+    const bool plain = rng() % 4 != 0;
+    if (!plain) w[2 + rng() % (w.size() - 3)] = odd[rng() % (sizeof odd / sizeof odd[0])];
+    std::string line = rng() % 2 ? " " : "";
+    for (const std::string& word : w) line += word + std::string(1 + rng() % 5, " \t"[rng() % 2]);
+
+    LineWords words;
+    ASSERT_TRUE(words.Split(line.c_str()));
+    ASSERT_EQ(words.Count(), old ? 21 : 23);
+    Rovanc byWords;
+    const bool took = byWords.ParseWords(words);
+    if (plain) {
+      ASSERT_TRUE(took) << line;
+    }
+    if (took)
+      taken.push_back(line);
+    else
+      EXPECT_EQ(Fields(byWords), Fields(fresh)) << line;
+  }
+  // The scanner on the lines taken from their words, in one child: no
+  // message, and the same fields.
+  auto r = RunInChild([&] {
+    LineWords words;
+    for (const std::string& line : taken) {
+      Rovanc byWords, byScan;
+      words.Split(line.c_str());
+      byWords.ParseWords(words);
+      byScan.ParseCounted(line.c_str(), words.Count());
+      if (Fields(byWords) != Fields(byScan)) std::cout << line << "\n";
+    }
+  });
+  EXPECT_GT(taken.size(), 14000u);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, "");
 }

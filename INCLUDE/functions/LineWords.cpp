@@ -1,0 +1,182 @@
+#include "functions/LineWords.h"
+
+#include <array>
+#include <bit>
+#include <cstring>
+
+#include <emmintrin.h>
+
+namespace {
+
+// Bit i set where p[i] is white space, for the 64 characters at p.
+std::uint64_t WhiteMask(const char* p)
+{
+  const __m128i blank = _mm_set1_epi8(' ');
+  const __m128i tab = _mm_set1_epi8('\t');
+  const __m128i span = _mm_set1_epi8('\r' - '\t');
+  std::uint64_t mask = 0;
+  for (int k = 0; k < 4; ++k) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    const __m128i d = _mm_sub_epi8(c, tab);  // 0 to 4 for tab to carriage return
+    const __m128i ctrl = _mm_cmpeq_epi8(_mm_min_epu8(d, span), d);
+    const auto white =
+        static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(c, blank), ctrl)));
+    mask |= static_cast<std::uint64_t>(white) << (16 * k);
+  }
+  return mask;
+}
+
+// '0' in the low 8 - k bytes of a word of eight characters, for k = 0 to 8.
+constexpr std::uint64_t kLeadingZeros[9] = {
+    0x3030303030303030ULL, 0x30303030303030ULL, 0x303030303030ULL, 0x3030303030ULL,
+    0x30303030ULL,         0x303030ULL,         0x3030ULL,         0x30ULL,
+    0ULL};
+
+// The value of the k (1 to 8) characters at p when they are all digits: the
+// eight characters at p, moved so that the k digits are the last ones and
+// preceded by '0's, are converted at once (the first character is the lowest
+// byte).
+[[gnu::always_inline]] inline bool Chunk(const char* p, int k, std::uint64_t& v)
+{
+  std::uint64_t x;
+  std::memcpy(&x, p, 8);
+  x = (x << (64 - 8 * k)) | kLeadingZeros[k];
+  // Every byte from '0' to '9': its upper half 3, and still 3 after adding 6.
+  const std::uint64_t high = 0xF0F0F0F0F0F0F0F0ULL;
+  if (((x & high) | (((x + 0x0606060606060606ULL) & high) >> 4)) != 0x3333333333333333ULL)
+    return false;
+  x -= 0x3030303030303030ULL;
+  x = x * 10 + (x >> 8);  // pairs of digits in every other byte
+  x = (((x & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+       (((x >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
+      32;
+  v = x;
+  return true;
+}
+
+// The value of the n (0 to 19) characters at p when they are all digits (0
+// for none); it is below 10^19 and so fits.
+[[gnu::always_inline]] inline bool Digits(const char* p, int n, std::uint64_t& v)
+{
+  if (n == 0) {
+    v = 0;
+    return true;
+  }
+  if (n <= 8) return Chunk(p, n, v);
+  std::uint64_t a, b, c;
+  if (n <= 16) {
+    if (!Chunk(p, n - 8, a) || !Chunk(p + n - 8, 8, b)) return false;
+    v = a * 100000000ULL + b;
+    return true;
+  }
+  if (!Chunk(p, n - 16, a) || !Chunk(p + n - 16, 8, b) || !Chunk(p + n - 8, 8, c)) return false;
+  v = (a * 100000000ULL + b) * 100000000ULL + c;
+  return true;
+}
+
+// 10^k for k = 0 .. 19, each exact in the extended type.
+constexpr long double kPow10[20] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                    1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                    1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L};
+
+// The same as integers.
+constexpr auto kPow10Int = [] {
+  std::array<std::uint64_t, 20> t{};
+  std::uint64_t p = 1;
+  for (std::uint64_t& v : t) {
+    v = p;
+    p *= 10;  // past 10^19 it wraps, unused
+  }
+  return t;
+}();
+
+}  // namespace
+
+void LineWords::Places(std::uint64_t marks, std::uint16_t base, std::uint16_t* at, long& n)
+{
+  // Eight places written whether there are as many or not (there is room for
+  // them, and later ones overwrite the extra): no branch on the count in the
+  // usual case.
+  long found = 0;
+  if (n < kMaxWords) {
+#pragma GCC unroll 8
+    for (int j = 0; j < 8; ++j) {
+      at[n + j] = static_cast<std::uint16_t>(base + std::countr_zero(marks));
+      found += marks != 0;
+      marks &= marks - 1;
+    }
+  }
+  for (; marks != 0; ++found, marks &= marks - 1)
+    if (n + found < kMaxWords) at[n + found] = static_cast<std::uint16_t>(base + std::countr_zero(marks));
+  n += found;
+}
+
+bool LineWords::Split(const char* line)
+{
+  const std::size_t n = std::strlen(line);
+  count = 0;
+  if (n > kRoom) return false;
+  std::memcpy(text, line, n);
+  std::memset(text + n, ' ', kPad);
+  long ends = 0;
+  std::uint64_t before = 1;  // the place before the line counts as white space
+  // Up to the group that holds the blank after the last character, where the
+  // last word ends.
+  for (std::size_t base = 0; base <= n; base += 64) {
+    const std::uint64_t white = WhiteMask(text + base);
+    const std::uint64_t after = (white << 1) | before;  // white space before each place
+    before = white >> 63;
+    Places(~white & after, static_cast<std::uint16_t>(base), begin, count);
+    Places(white & ~after, static_cast<std::uint16_t>(base), end, ends);
+  }
+  return true;
+}
+
+bool LineWords::Unsigned(int k, unsigned long& v) const
+{
+  const int n = end[k] - begin[k];
+  std::uint64_t u;
+  if (n > 18 || !Digits(text + begin[k], n, u)) return false;
+  v = u;
+  return true;
+}
+
+bool LineWords::Signed(int k, long& v) const
+{
+  const char* p = text + begin[k];
+  const char* const e = text + end[k];
+  const bool negative = *p == '-';
+  if (*p == '-' || *p == '+') ++p;
+  const int n = static_cast<int>(e - p);
+  std::uint64_t u;
+  if (n == 0 || n > 18 || !Digits(p, n, u)) return false;
+  v = negative ? -static_cast<long>(u) : static_cast<long>(u);
+  return true;
+}
+
+bool LineWords::Decimal(int k, long double& v) const
+{
+  const char* p = text + begin[k];
+  const char* const e = text + end[k];
+  const bool negative = *p == '-';
+  if (*p == '-' || *p == '+') ++p;
+  const int n = static_cast<int>(e - p);
+  if (n > 20) return false;  // more than 19 digits and a point
+  // The first decimal point among the n characters (there is room to read 32).
+  const __m128i point = _mm_set1_epi8('.');
+  const unsigned points =
+      (static_cast<unsigned>(_mm_movemask_epi8(
+           _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), point))) |
+       (static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)), point)))
+        << 16)) &
+      ((1u << n) - 1);
+  const int ni = points != 0 ? std::countr_zero(points) : n;
+  const int nf = points != 0 ? n - ni - 1 : 0;
+  std::uint64_t ip, fp;
+  if (ni + nf == 0 || ni + nf > 19 || !Digits(p, ni, ip) || !Digits(p + ni + 1, nf, fp))
+    return false;
+  const long double r = static_cast<long double>(ip * kPow10Int[nf] + fp) / kPow10[nf];
+  v = negative ? -r : r;
+  return true;
+}

@@ -1,0 +1,50 @@
+// The words of one text line and the plain numbers among them, for the large
+// coordinate files.
+//
+// A word is a run of characters other than white space (blank, tab, line
+// feed, vertical tab, form feed, carriage return), as cwords counts them.
+// Split() copies the line into room of its own, followed by blanks, and finds
+// the borders of all its words sixteen characters at a time; the readers then
+// take each word as one field instead of scanning the line character by
+// character.  The numbers are read as FastScan reads its plain forms, where
+// such a number must fill its word: Unsigned() and Signed() an optional sign
+// (Signed only) and 1 to 18 digits, Decimal() an optional sign and 1 to 19
+// digits in all, with or without a decimal point, whose value is the quotient
+// of two integers that the extended type holds exactly, correctly rounded by
+// one division.  A word of any other form is refused (false, nothing stored):
+// the caller then reads the line with the general scanner.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+class LineWords {
+ public:
+  static constexpr std::size_t kRoom = 1024;  // longest line taken
+  static constexpr int kMaxWords = 32;        // words whose borders are kept
+
+  // Finds the words of the zero-terminated line; false (and no words) when
+  // it is longer than kRoom.
+  bool Split(const char* line);
+  // The number of words, also when there are more than kMaxWords.
+  long Count() const { return count; }
+
+  // Word k, for k below Count() and kMaxWords.
+  std::string_view Word(int k) const {
+    return std::string_view(text + begin[k], static_cast<std::size_t>(end[k] - begin[k]));
+  }
+  bool Unsigned(int k, unsigned long& v) const;
+  bool Signed(int k, long& v) const;
+  bool Decimal(int k, long double& v) const;
+
+ private:
+  static constexpr std::size_t kPad = 64;  // blanks after the copied line
+  // The places of the words in one group of 64 characters at `base`.
+  static void Places(std::uint64_t marks, std::uint16_t base, std::uint16_t* at, long& n);
+
+  alignas(64) char text[kRoom + kPad];
+  std::uint16_t begin[kMaxWords + 8];  // word k is text[begin[k], end[k])
+  std::uint16_t end[kMaxWords + 8];
+  long count = 0;
+};
