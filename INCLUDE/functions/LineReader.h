@@ -1,4 +1,4 @@
-// The lines of a text file, read in blocks of a megabyte and handed out in
+// The lines of a text file, read in blocks of up to a megabyte and handed out in
 // place: each line as a zero-terminated text without its line end, as
 // std::getline gives them (a last line without a line end included, no empty
 // line after the last line end), lines of any length whole.
@@ -25,8 +25,8 @@ class LineReader {
 
   std::FILE* in;
   // buf[begin, end) is read and not yet handed out.  The buffer is not
-  // cleared: a small file touches only the pages it fills.
-  std::size_t size = 1 << 20;
+  // cleared, and a small file gets a buffer of its size.
+  std::size_t size;
   std::unique_ptr<char[]> buf;
   std::size_t begin = 0;
   std::size_t end = 0;

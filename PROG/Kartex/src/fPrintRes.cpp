@@ -1,5 +1,6 @@
 // Result phase: the data set, as processing left it, in the format of the
 // input, when a result file was named.
+#include <algorithm>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -43,12 +44,13 @@ const ResTexts kGCV = {"PrintRes_gCV", "WRITTING TRANSFORMED Zolva-CV COORDINATE
 template <class Data>
 void WriteResult(Kartex& mcs, Data& data, const ResTexts& k) {
   const bool verbose = mcs.Verbose.IsSet();
-  // A large buffer: the file of a big data set goes out in few writes.  It is
-  // not cleared first: a small file touches only the pages it fills.
-  constexpr std::size_t kBufferSize = 1 << 20;
-  const auto buffer = std::make_unique_for_overwrite<char[]>(kBufferSize);
+  // A buffer of about the file's size, at most a megabyte: the file of a big
+  // data set goes out in few writes.  It is not cleared first.
+  const std::size_t size =
+      std::min<std::size_t>(1 << 20, (1 << 12) + 512 * static_cast<std::size_t>(data.GetNGPoints()));
+  const auto buffer = std::make_unique_for_overwrite<char[]>(size);
   std::ofstream file;
-  file.rdbuf()->pubsetbuf(buffer.get(), static_cast<std::streamsize>(kBufferSize));
+  file.rdbuf()->pubsetbuf(buffer.get(), static_cast<std::streamsize>(size));
   file.open(mcs.cCRDr.Rec, std::ios::out | std::ios::trunc);
   if (verbose) ProgramCerrPrint("Kartex", k.routine, k.start, '-');
   ProgramSubTitle(k.section, 0);

@@ -2,6 +2,7 @@
 // system B: a commented header, one fixed-column record per A point.
 #include "WriteTransPosFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iomanip>
 #include <memory>
@@ -53,12 +54,13 @@ std::string ColumnHeader(bool vel, bool ell)
 
 void WriteTransPosFile(VelmorPP& spp, CoordDiffResults& r)
 {
-  // A large buffer: the file of a big network goes out in few writes.  It is
-  // not cleared first: a small file touches only the pages it fills.
-  constexpr std::size_t kBufferSize = 1 << 20;
-  const auto buffer = std::make_unique_for_overwrite<char[]>(kBufferSize);
+  // A buffer of about the file's size, at most a megabyte: the file of a big
+  // network goes out in few writes.  It is not cleared first.
+  const std::size_t size =
+      std::min<std::size_t>(1 << 20, (1 << 12) + 512 * static_cast<std::size_t>(spp.nA));
+  const auto buffer = std::make_unique_for_overwrite<char[]>(size);
   std::fstream out;
-  out.rdbuf()->pubsetbuf(buffer.get(), static_cast<std::streamsize>(kBufferSize));
+  out.rdbuf()->pubsetbuf(buffer.get(), static_cast<std::streamsize>(size));
   out.open(spp.TransPosFile, std::ios::out | std::ios::trunc);
   if (!out.is_open()) {
     const std::string msg = "OUTPUT FILE WITH TRANSFORMED COORDINATES CAN NOT BE CREATED: " +
