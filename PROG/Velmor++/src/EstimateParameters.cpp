@@ -202,6 +202,21 @@ struct NormalSums {
   long double vTPv = 0;
 };
 
+// vTPv += (f^T Pe) f.
+template <long NC>
+void AddWeightedSquares(const long double* pe, const long double* fv, NormalSums& sums)
+{
+  long double fpe[NC];
+  for (long j = 0; j < NC; ++j) {
+    long double s = 0;
+    for (long k = 0; k < NC; ++k) s += fv[k] * pe[k * NC + j];
+    fpe[j] = s;
+  }
+  long double s = 0;
+  for (long j = 0; j < NC; ++j) s += fpe[j] * fv[j];
+  sums.vTPv += s;
+}
+
 // t += (B^T Pe) f and vTPv += (f^T Pe) f, from the pair's B^T Pe.
 template <long NC, long NU>
 void AddMisclosures(const long double (*btpe)[NC], const long double* pe, const long double* fv,
@@ -212,15 +227,7 @@ void AddMisclosures(const long double (*btpe)[NC], const long double* pe, const 
     for (long k = 0; k < NC; ++k) s += btpe[i][k] * fv[k];
     sums.t[i] += s;
   }
-  long double fpe[NC];
-  for (long j = 0; j < NC; ++j) {
-    long double s = 0;
-    for (long k = 0; k < NC; ++k) s += fv[k] * pe[k * NC + j];
-    fpe[j] = s;
-  }
-  long double s = 0;
-  for (long j = 0; j < NC; ++j) s += fpe[j] * fv[j];
-  sums.vTPv += s;
+  AddWeightedSquares<NC>(pe, fv, sums);
 }
 
 // N += (B^T Pe) B, t += (B^T Pe) f, vTPv += (f^T Pe) f; B (row-major NC x NU), Pe and f read
@@ -378,20 +385,31 @@ template <long NC, long NU>
 void AddPairToNormalsFull(const long double* bv, const long double* pe, const long double* fv,
                           long double (*btpe)[NC], NormalSums& sums)
 {
+  // Row i of B^T Pe and its term of t in one pass, the column's elements of B loaded once.
+  // A translation's term 0 + x kBUnit is 0 - x.
 #pragma GCC unroll 14
   for (long i = 0; i < NU; ++i) {
-    const long c = i % 7, r0 = 3 * (i / 7);
+    const long c = i % 7, r0 = 3 * (i / 7), len = kBLen[c];
+    const long* rows = kBRows[c];
+    const long double b0 = bv[kBFirst[c]], b1 = len > 1 ? bv[kBFirst[c] + 1] : 0,
+                      b2 = len > 2 ? bv[kBFirst[c] + 2] : 0;
+    long double ts = 0;
+#pragma GCC unroll 6
     for (long j = 0; j < NC; ++j) {
       long double s = 0;
-      if (c < 3)
-        s += pe[(r0 + c) * NC + j] * kBUnit;
-      else
-        for (long m = 0; m < kBLen[c]; ++m)
-          s += pe[(r0 + kBRows[c][m]) * NC + j] * bv[kBFirst[c] + m];
+      if (c < 3) {
+        s = s - pe[(r0 + c) * NC + j];
+      } else {
+        s += pe[(r0 + rows[0]) * NC + j] * b0;
+        s += pe[(r0 + rows[1]) * NC + j] * b1;
+        if (len > 2) s += pe[(r0 + rows[2]) * NC + j] * b2;
+      }
       btpe[i][j] = s;
+      ts += s * fv[j];
     }
+    sums.t[i] += ts;
   }
-  AddMisclosures<NC, NU>(btpe, pe, fv, sums);
+  AddWeightedSquares<NC>(pe, fv, sums);
 }
 
 // The terms (B^T Pe) B of up to kPending pairs in a row of AddPairToNormalsFull, added to N
