@@ -279,38 +279,68 @@ constexpr long kBValues = 12;
 // kernels below.
 constexpr long double kBUnit = -1;
 
-// For each two rows i and j of A, the places m in the list of row i whose column k is in
-// AShape's list of row j as well: elsewhere A(j, k) is the exact zero it starts at.
+// The same places where all parameters are zero (the first iteration): rows 0 to 2 of A keep
+// their scale and their unit terms, rows 3 to 5 only their unit terms.
 template <long NC>
-struct AShapeCommon {
+struct AShapeZeroParameters;
+template <>
+struct AShapeZeroParameters<3> {
+  static constexpr long len[3] = {2, 2, 2};
+  static constexpr long k[3][8] = {{0, 3}, {1, 4}, {2, 5}};
+};
+template <>
+struct AShapeZeroParameters<6> {
+  static constexpr long len[6] = {4, 4, 4, 2, 2, 2};
+  static constexpr long k[6][8] = {{0, 3, 6, 9}, {1, 4, 7, 10}, {2, 5, 8, 11},
+                                   {6, 9},       {7, 10},      {8, 11}};
+};
+
+// For a shape S within AShape: for each two rows i and j of A, the places m in S's list of
+// row i whose column k is in the list of row j as well (elsewhere A(j, k) is an exact zero),
+// and for each row the columns of AShape that S leaves out.
+template <long NC, class S>
+struct ShapeTables {
   long len[NC][NC] = {};
   long m[NC][NC][8] = {};
-  constexpr AShapeCommon()
+  long restLen[NC] = {};
+  long rest[NC][8] = {};
+  constexpr ShapeTables()
   {
-    using S = AShape<NC>;
     for (long i = 0; i < NC; ++i)
       for (long j = 0; j < NC; ++j)
         for (long mi = 0; mi < S::len[i]; ++mi)
           for (long mj = 0; mj < S::len[j]; ++mj)
             if (S::k[j][mj] == S::k[i][mi]) m[i][j][len[i][j]++] = mi;
+    for (long i = 0; i < NC; ++i)
+      for (long ma = 0; ma < AShape<NC>::len[i]; ++ma) {
+        bool in = false;
+        for (long ms = 0; ms < S::len[i]; ++ms) in = in || S::k[i][ms] == AShape<NC>::k[i][ma];
+        if (!in) rest[i][restLen[i]++] = AShape<NC>::k[i][ma];
+      }
   }
 };
 
-// ConditionCofactors for an A whose every element in AShape times its q is nonzero and
-// finite: false, with Qe untouched, where one is not. A term whose factor of row j is an
-// exact zero of A adds an exact zero to the sum, and is left out.
-template <long NC, long NO>
-bool ConditionCofactorsFull(const long double* a, const long double* q, long double* Qe)
+// ConditionCofactors for an A whose every element in the shape S times its q is nonzero and
+// finite, and whose elements of AShape outside S are zero, times their q as well: false, with
+// Qe untouched, where this is not so. A term whose factor of row j is an exact zero of A adds
+// an exact zero to the sum, and is left out; the terms of row i that NonZeros leaves out are
+// those outside S.
+template <long NC, long NO, class S = AShape<NC>>
+bool ConditionCofactorsShaped(const long double* a, const long double* q, long double* Qe)
 {
-  using S = AShape<NC>;
-  static constexpr AShapeCommon<NC> common;
+  static constexpr ShapeTables<NC, S> tab;
   long double aq[NC][8];
   bool full = true;
-  for (long i = 0; i < NC; ++i)
+  for (long i = 0; i < NC; ++i) {
     for (long m = 0; m < S::len[i]; ++m) {
       aq[i][m] = a[i * NO + S::k[i][m]] * q[S::k[i][m]];
       full &= aq[i][m] != 0 && std::isfinite(aq[i][m]);
     }
+    for (long m = 0; m < tab.restLen[i]; ++m) {
+      const long k = tab.rest[i][m];
+      full &= a[i * NO + k] == 0 && a[i * NO + k] * q[k] == 0;
+    }
+  }
   if (!full) return false;
 #pragma GCC unroll 6
   for (long i = 0; i < NC; ++i)
@@ -318,13 +348,28 @@ bool ConditionCofactorsFull(const long double* a, const long double* q, long dou
     for (long j = 0; j < NC; ++j) {
       long double s = 0;
 #pragma GCC unroll 8
-      for (long c = 0; c < common.len[i][j]; ++c) {
-        const long m = common.m[i][j][c];
+      for (long c = 0; c < tab.len[i][j]; ++c) {
+        const long m = tab.m[i][j][c];
         s += aq[i][m] * a[j * NO + S::k[i][m]];
       }
       Qe[i * NC + j] = s;
     }
   return true;
+}
+
+// Qe of ConditionCofactors, by the shape that fits A where one does; the shape found is
+// returned (0 none, 1 the full one, 2 that of zero parameters), and given again for the same A
+// it is taken without trying the others (-1: not known).
+template <long NC, long NO>
+int ConditionCofactorsAnyShape(const long double* a, const long double* q, long double* Qe,
+                               int shape)
+{
+  if ((shape < 0 || shape == 1) && ConditionCofactorsShaped<NC, NO>(a, q, Qe)) return 1;
+  if ((shape < 0 || shape == 2) &&
+      ConditionCofactorsShaped<NC, NO, AShapeZeroParameters<NC>>(a, q, Qe))
+    return 2;
+  ConditionCofactors<NC, NO>(a, q, Qe);
+  return 0;
 }
 
 // The elimination of invns::GaussJordan for a matrix on which it exchanges no rows and meets
@@ -626,15 +671,11 @@ void AddPairs(VelmorPP& spp, std::vector<PairData>& pairs, matrix<long double>& 
 
     // Pe = inv(Qe) by the elimination of inv, on the pair's own arrays.
     long double qe[NC * NC], pe[NC * NC];
-    const bool fullA = ConditionCofactorsFull<NC, NO>(&A(0, 0), d.q, qe);
-    if (!fullA) ConditionCofactors<NC, NO>(&A(0, 0), d.q, qe);
+    const int shape = ConditionCofactorsAnyShape<NC, NO>(&A(0, 0), d.q, qe, -1);
     if (GaussJordanNoExchange<NC>(qe, pe)) {
       invns::IsSingular = false;
     } else {
-      if (fullA)
-        ConditionCofactorsFull<NC, NO>(&A(0, 0), d.q, qe);
-      else
-        ConditionCofactors<NC, NO>(&A(0, 0), d.q, qe);
+      ConditionCofactorsAnyShape<NC, NO>(&A(0, 0), d.q, qe, shape);
       for (long k = 0; k < NC * NC; ++k) pe[k] = (k % (NC + 1) == 0) ? 1 : 0;
       invns::IsSingular = false;
       invns::GaussJordan(qe, Order{}, pe, Order{});
