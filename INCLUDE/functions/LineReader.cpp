@@ -1,30 +1,19 @@
 #include "functions/LineReader.h"
 
-#include <sys/stat.h>
-
 #include <cstring>
+
+#include "functions/ReadBuffer.h"
 
 namespace {
 
 // The room Fill keeps free behind the text read.
 constexpr std::size_t kRoom = 1 << 16;
 
-// A megabyte, or less for a smaller file: the whole file and the room.
-std::size_t FirstSize(std::FILE* in)
-{
-  constexpr std::size_t kBlock = 1 << 20;
-  struct stat st;
-  if (in == nullptr || fstat(fileno(in), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0)
-    return kBlock;
-  const std::size_t whole = static_cast<std::size_t>(st.st_size) + kRoom + 1;
-  return whole < kBlock ? whole : kBlock;
-}
-
 }  // namespace
 
 LineReader::LineReader(const std::string& file)
     : in(std::fopen(file.c_str(), "rb")),
-      size(FirstSize(in)),
+      size(ReadBufferSize(in, kRoom + 1, 1 << 20)),
       buf(std::make_unique_for_overwrite<char[]>(size))
 {
   if (in != nullptr) std::setvbuf(in, nullptr, _IONBF, 0);  // the blocks are read into buf

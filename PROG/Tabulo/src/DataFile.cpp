@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include "PROGINC/ProgramError.h"
 #include "functions/FiniteScan.h"
+#include "functions/ReadBuffer.h"
 
 namespace {
 
@@ -54,7 +56,11 @@ constexpr long kSurelyFinite = 300;
 }  // namespace
 
 TabuloDataFile::TabuloDataFile(const char* name)
-    : file_(std::fopen(name, "rb")), buf_(kChunk + 1) {}
+    : file_(std::fopen(name, "rb")),
+      capacity_(ReadBufferSize(file_, 2, kChunk + 1)),
+      buf_(std::make_unique_for_overwrite<char[]>(capacity_))
+{
+}
 
 TabuloDataFile::~TabuloDataFile()
 {
@@ -66,9 +72,9 @@ bool TabuloDataFile::NextLine()
   if (next_ > size_) return false;  // the last line had no line end
   start_ = next_;
   for (std::size_t from = start_;;) {
-    const void* nl = std::memchr(buf_.data() + from, '\n', size_ - from);
+    const void* nl = std::memchr(buf_.get() + from, '\n', size_ - from);
     if (nl != nullptr) {
-      end_ = static_cast<const char*>(nl) - buf_.data();
+      end_ = static_cast<const char*>(nl) - buf_.get();
       next_ = end_ + 1;
       break;
     }
@@ -81,12 +87,17 @@ bool TabuloDataFile::NextLine()
     }
     // Keep the line begun so far at the front and read more after it; one byte stays free
     // for the line end of a last line without one.
-    std::memmove(buf_.data(), buf_.data() + start_, size_ - start_);
+    std::memmove(buf_.get(), buf_.get() + start_, size_ - start_);
     size_ -= start_;
     start_ = 0;
-    if (size_ + 1 >= buf_.size()) buf_.resize(2 * buf_.size());
+    if (size_ + 1 >= capacity_) {
+      auto wider = std::make_unique_for_overwrite<char[]>(2 * capacity_);
+      std::memcpy(wider.get(), buf_.get(), size_);
+      buf_ = std::move(wider);
+      capacity_ *= 2;
+    }
     from = size_;
-    const std::size_t got = std::fread(buf_.data() + size_, 1, buf_.size() - 1 - size_, file_);
+    const std::size_t got = std::fread(buf_.get() + size_, 1, capacity_ - 1 - size_, file_);
     if (got == 0) {
       if (std::ferror(file_)) ProgramError("Tabulo", "INPUT DATA FILE CAN NOT BE READ!");
       eof_ = true;
@@ -94,8 +105,8 @@ bool TabuloDataFile::NextLine()
     size_ += got;
   }
   ++line_;
-  at_ = buf_.data() + start_;
-  lineEnd_ = buf_.data() + end_;
+  at_ = buf_.get() + start_;
+  lineEnd_ = buf_.get() + end_;
   return true;
 }
 

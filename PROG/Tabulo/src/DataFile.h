@@ -4,8 +4,8 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "functions/FastScan.h"
 
@@ -66,7 +66,10 @@ class TabuloDataFile {
   [[noreturn]] void NotANumber(const char* b, const char* e) const;
 
   std::FILE* file_;
-  std::vector<char> buf_;     // the current line and what has been read after it
+  // The current line and what has been read after it, in a buffer of the file's
+  // size (at most a block) that is not cleared first.
+  std::size_t capacity_;
+  std::unique_ptr<char[]> buf_;
   std::size_t size_ = 0;      // bytes of buf_ in use
   std::size_t start_ = 0;     // the current line is buf_[start_, end_)
   std::size_t end_ = 0;
