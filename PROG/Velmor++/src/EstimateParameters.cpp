@@ -1,6 +1,7 @@
 #include "EstimateParameters.h"
 
 #include <cmath>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <type_traits>
@@ -372,51 +373,90 @@ int ConditionCofactorsAnyShape(const long double* a, const long double* q, long 
   return 0;
 }
 
+// The unit matrix of order N, row-major, to be copied (not stored element by element).
+template <long N>
+struct UnitMatrix {
+  long double e[N * N] = {};
+  constexpr UnitMatrix()
+  {
+    for (long k = 0; k < N; ++k) e[k * N + k] = 1;
+  }
+};
+
+// row(r[0]) += f[0] row(p), row(r[1]) += f[1] row(p) for the elements l < len of rows of m
+// (row length N): two rows at a time, each element of row p loaded once for both.
+template <long N>
+[[gnu::always_inline]] inline void AddRowMultiples(long double* m, long p, const long* r, const long double* f, long n,
+                     long len)
+{
+  const long double* mp = m + p * N;
+  long k = 0;
+  for (; k + 1 < n; k += 2) {
+    long double* m0 = m + r[k] * N;
+    long double* m1 = m + r[k + 1] * N;
+    const long double f0 = f[k], f1 = f[k + 1];
+#pragma GCC unroll 6
+    for (long l = 0; l < len; ++l) {
+      const long double x = mp[l];
+      m0[l] += f0 * x;
+      m1[l] += f1 * x;
+    }
+  }
+  if (k < n) {
+    long double* m0 = m + r[k] * N;
+    const long double f0 = f[k];
+#pragma GCC unroll 6
+    for (long l = 0; l < len; ++l) m0[l] += f0 * mp[l];
+  }
+}
+
 // The elimination of invns::GaussJordan for a matrix on which it exchanges no rows and meets
 // no pivot below the threshold: the same operations on the same elements, less those whose
 // factor of the inverse is one of its exact zeros. Going down without exchanges, row j of the
 // inverse has its unit at (j, j) and zeros right of it, so a row below gains only the terms
-// left of j and f at (j, j). false where a row would be exchanged, a pivot is too small or a
-// factor is not finite: temp and minv are then partly reduced, and the caller inverts anew.
+// left of j and f at (j, j). A step's factors are all taken before its rows change (each
+// from an element that the step leaves alone), and the rows are then reduced two at a time.
+// false where a row would be exchanged, a pivot is too small or a factor is not finite: temp
+// and minv are then partly reduced, and the caller inverts anew.
 template <long N>
 bool GaussJordanNoExchange(long double* temp, long double* minv)
 {
+  static constexpr UnitMatrix<N> unit;
   auto T = [temp](long i, long j) -> long double& { return temp[i * N + j]; };
   auto M = [minv](long i, long j) -> long double& { return minv[i * N + j]; };
   const long double thres = invns::thres;
-  for (long k = 0; k < N * N; ++k) minv[k] = 0;
-  for (long k = 0; k < N; ++k) M(k, k) = 1;
+  std::memcpy(minv, unit.e, sizeof unit.e);
+  long rows[N];
+  long double f[N];
 #pragma GCC unroll 6
   for (long j = 0; j < N - 1; ++j) {
     const long double big = std::fabs(T(j, j));
     for (long k = j + 1; k < N; ++k)
       if (std::fabs(T(k, j)) > big) return false;
     if (big < thres) return false;
-#pragma GCC unroll 6
+    long n = 0;
     for (long i = j + 1; i < N; ++i)
       if (std::fabs(T(i, j)) > thres) {
-        const long double f = -T(i, j) / T(j, j);
-        if (!std::isfinite(f)) return false;
-#pragma GCC unroll 6
-        for (long l = 0; l < N; ++l) {
-          T(i, l) += f * T(j, l);
-          if (l < j) M(i, l) += f * M(j, l);
-        }
-        M(i, j) += f;
+        f[n] = -T(i, j) / T(j, j);
+        if (!std::isfinite(f[n])) return false;
+        rows[n++] = i;
       }
+    AddRowMultiples<N>(temp, j, rows, f, n, N);
+    AddRowMultiples<N>(minv, j, rows, f, n, j);
+    for (long k = 0; k < n; ++k) M(rows[k], j) += f[k];
   }
   if (std::fabs(T(N - 1, N - 1)) < thres) return false;
 #pragma GCC unroll 6
-  for (long j = N - 1; j >= 1; --j)
-#pragma GCC unroll 6
+  for (long j = N - 1; j >= 1; --j) {
+    long n = 0;
     for (long i = j - 1; i >= 0; --i)
       if (std::fabs(T(i, j)) > thres) {
-        const long double f = -T(i, j) / T(j, j);
-#pragma GCC unroll 6
-        for (long l = 0; l < j; ++l) T(i, l) += f * T(j, l);
-#pragma GCC unroll 6
-        for (long l = 0; l < N; ++l) M(i, l) += f * M(j, l);
+        f[n] = -T(i, j) / T(j, j);
+        rows[n++] = i;
       }
+    AddRowMultiples<N>(temp, j, rows, f, n, j);
+    AddRowMultiples<N>(minv, j, rows, f, n, N);
+  }
 #pragma GCC unroll 6
   for (long i = 0; i < N; ++i)
 #pragma GCC unroll 6
