@@ -10,15 +10,16 @@
 #include "functions/FastScan.h"
 #include "functions/FiniteScan.h"
 #include "functions/FixedText.h"
+#include "functions/ZeroBytes.h"
 #include "functions/cstringf.h"
 #include "gdata/CoordUnits.h"
 #include "pgminc/ProgramError.h"
 
 Rovanc::Rovanc()
     : nEph(0), nObs(0), nObsG(0), nObsR(0), nObsE(0), nOut(0), nOutG(0), nOutR(0), nOutE(0),
-      std0(0), gTest(0), Q11(0), Q22(0), Q33(0), Q12(0), Q13(0), Q23(0), nValsInLine(23),
-      nValsInLineOld(21)
+      nValsInLine(23), nValsInLineOld(21)
 {
+  ZeroBytes(std0, gTest, Q11, Q22, Q33, Q12, Q13, Q23);
 }
 
 Rovanc::Rovanc(std::string& pt, mjd& ep, std::int32_t neph, std::int32_t nobs,

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "functions/ZeroBytes.h"
 #include "gdata/CoordOps.h"
 
 namespace xyzns {
@@ -30,7 +31,7 @@ class xyzt;
 
 class xyz {
  public:
-  xyz() : x(0), y(0), z(0), t(0) {}
+  xyz() { ZeroBytes(x, y, z, t); }
   xyz(long double xx, long double yy, long double zz) : x(xx), y(yy), z(zz), t(0) {}
   xyz(long double xx, long double yy, long double zz, long double tt)
       : x(xx), y(yy), z(zz), t(tt) {}
