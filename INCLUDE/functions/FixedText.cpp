@@ -356,10 +356,7 @@ void FieldLine::Int(long v, int w) {
   // The text goes straight to its place after the padding.
   const std::uint64_t u = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
   const std::size_t n = static_cast<std::size_t>(DigitCount(u) + (v < 0 ? 1 : 0));
-  Pad(w, n);
-  Room(n);
-  len += n;
-  IntDigits(v, row.data() + len);
+  Field(w, n, [&](char* end) { IntDigits(v, end); });
 }
 
 void FieldLine::Fixed(const long double& v, int w, int p) {
@@ -369,10 +366,7 @@ void FieldLine::Fixed(const long double& v, int w, int p) {
     // The text goes straight to its place after the padding.
     const std::uint64_t u = static_cast<std::uint64_t>(q);
     const int n = FixedLength(u, negative, p);
-    Pad(w, static_cast<std::size_t>(n));
-    Room(static_cast<std::size_t>(n));
-    len += static_cast<std::size_t>(n);
-    WriteFixed(u, negative, p, row.data() + len);
+    Field(w, static_cast<std::size_t>(n), [&](char* end) { WriteFixed(u, negative, p, end); });
   } else {
     char num[64];
     const int n = fast ? FixedDigits(v, p, num) : -1;

@@ -66,14 +66,33 @@ class FieldLine {
       const std::size_t k = static_cast<std::size_t>(w) - n;
       Room(k + 32);
       // Blanks in one fixed-size store for the usual short pads.
-      static constexpr char blanks[33] = "                                ";
       if (k <= 32)
-        std::memcpy(row.data() + len, blanks, 32);
+        std::memcpy(row.data() + len, kBlanks, 32);
       else
         std::memset(row.data() + len, ' ', k);
       len += k;
     }
   }
+  // A field of width w (0: none) for a text of n characters that put(end)
+  // writes so that it ends just before end.  The usual field, whose text
+  // fits, is laid as 32 blanks with the text over their end: the place of
+  // the next field does not wait for the length of this text.
+  template <class F>
+  [[gnu::always_inline]] void Field(int w, std::size_t n, F put) {
+    if (w <= 32 && n <= static_cast<std::size_t>(w)) {
+      Room(32);
+      char* const at = row.data() + len;
+      std::memcpy(at, kBlanks, 32);
+      put(at + w);
+      len += static_cast<std::size_t>(w);
+      return;
+    }
+    Pad(w, n);
+    Room(n);
+    len += n;
+    put(row.data() + len);
+  }
+  static constexpr char kBlanks[33] = "                                ";
   template <class F>
   void Side(F put);
 
