@@ -26,11 +26,14 @@ extern char** environ;
 // programs' code of a fatal error: give their reports a code of their own.
 // The stacks of allocations are not kept (each child would fault in pages of
 // the stack depot for them); to see them in the report of a finding, run its
-// input again with ASAN_OPTIONS=malloc_context_size=30.
+// input again with ASAN_OPTIONS=malloc_context_size=30.  The shadow of a
+// block of up to 8 MiB is cleared in place rather than given back to the
+// system: its pages, poisoned when the block was taken, are then not faulted
+// in again when it is freed.
 extern "C" const char* __asan_default_options()
 {
   return "exitcode=77:allocator_may_return_null=1:detect_leaks=0:abort_on_error=0:"
-         "malloc_context_size=0";
+         "malloc_context_size=0:clear_shadow_mmap_threshold=1048576";
 }
 extern "C" const char* __ubsan_default_options()
 {
@@ -40,6 +43,10 @@ extern "C" const char* __ubsan_default_options()
 // The inline 8-bit coverage counters of the whole executable.
 extern "C" std::uint8_t __start___sancov_cntrs[] __attribute__((weak, visibility("hidden")));
 extern "C" std::uint8_t __stop___sancov_cntrs[] __attribute__((weak, visibility("hidden")));
+
+// UndefinedBehaviorSanitizer's cache of the dynamic types it has found sound
+// (hashes of a vtable and a static type; the same in every fork).
+extern "C" std::uintptr_t __ubsan_vptr_type_cache[] __attribute__((weak));
 
 namespace fuzz {
 
@@ -55,6 +62,9 @@ constexpr int kGoFd = 200;
 constexpr int kDoneFd = 201;
 constexpr int kSharedFd = 202;
 constexpr char kServerVariable[] = "FUZZ_FORK_SERVER";
+
+// The entries of UndefinedBehaviorSanitizer's cache of dynamic types.
+constexpr std::size_t kTypeCacheSize = 128;
 
 enum Outcome : std::int32_t { kExited, kNonFinite, kSignalled };
 
@@ -73,6 +83,8 @@ struct Shared {
   std::int32_t code;
   std::uint32_t countersValid;
   char message[1024];
+  // The clean child's cache of checked dynamic types.
+  std::uintptr_t typeCache[kTypeCacheSize];
 };
 
 std::size_t CounterCount()
@@ -184,14 +196,16 @@ bool SearchFiles(std::string& where)
   while (dirent* e = readdir(d)) {
     struct stat st;
     if (stat(e->d_name, &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    FILE* f = std::fopen(e->d_name, "rb");
-    if (f == nullptr) continue;
+    // Read with plain descriptors: the sanitizer keeps a record of every FILE.
+    const int f = open(e->d_name, O_RDONLY);
+    if (f < 0) continue;
     const std::string what = std::string("the file ") + e->d_name;
     NonFiniteWatch watch(kProgram.exception, what.c_str());
     char chunk[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) watch.Feed(chunk, n);
-    std::fclose(f);
+    ssize_t n;
+    while ((n = read(f, chunk, sizeof chunk)) > 0 || (n < 0 && errno == EINTR))
+      if (n > 0) watch.Feed(chunk, static_cast<std::size_t>(n));
+    close(f);
     watch.Finish();
     if (watch.Found()) {
       where = watch.Where();
@@ -231,6 +245,8 @@ void ChildExit(int status, void*)
       std::snprintf(shared->message, sizeof shared->message, "%s", where.c_str());
     }
   }
+  if (__ubsan_vptr_type_cache != nullptr)
+    std::memcpy(shared->typeCache, __ubsan_vptr_type_cache, sizeof shared->typeCache);
   shared->cleanRun = childRun;
   WriteByte(kDoneFd);
   _exit(status);
@@ -320,8 +336,59 @@ Child ForkSpare(const std::string& scratch)
   return c;
 }
 
+// Maps every page of the executable's and the libraries' files into the
+// server and lets the forks inherit these mappings: a fork copies the page
+// table entries of a private mapping only when it holds pages of its own, so
+// each child faulted the code it ran in again.  One page of each is made the
+// server's own (written with the byte it holds) for that.
+void ShareFileMappings()
+{
+  FILE* maps = std::fopen("/proc/self/maps", "r");
+  if (maps == nullptr) return;
+  char line[4096];
+  while (std::fgets(line, sizeof line, maps) != nullptr) {
+    unsigned long from, to, offset, inode;
+    char perms[8], dev[16];
+    if (std::sscanf(line, "%lx-%lx %7s %lx %15s %lu", &from, &to, perms, &offset, dev, &inode) != 6)
+      continue;
+    if (inode == 0 || perms[0] != 'r' || perms[1] == 'w' || perms[3] != 'p') continue;
+    char* const at = reinterpret_cast<char*>(from);
+    const std::size_t size = to - from;
+    if (madvise(at, size, MADV_POPULATE_READ) != 0) continue;
+    const int prot = PROT_READ | (perms[2] == 'x' ? PROT_EXEC : 0);
+    if (mprotect(at, size, prot | PROT_WRITE) != 0) continue;
+    *static_cast<volatile char*>(at) = *static_cast<volatile char*>(at);
+    mprotect(at, size, prot);
+  }
+  std::fclose(maps);
+}
+
+// Takes memory of every size class of the sanitizer's allocator up to its
+// largest, so that the children find it mapped (a class's first allocation in
+// each child mapped and poisoned a region of it afresh).
+void WarmAllocator()
+{
+  for (std::size_t size = 16; size <= (128 << 10); size += size / 8 + 16) {
+    void* p[4];
+    for (void*& q : p) q = std::malloc(size);
+    for (void* q : p) std::free(q);
+  }
+}
+
+// The dynamic types a clean child has checked go into the server's cache,
+// so that the next children do not check them again (each check of a type
+// not in the cache tests the memory of its table with system calls).
+void LearnTypes()
+{
+  if (__ubsan_vptr_type_cache == nullptr) return;
+  for (std::size_t k = 0; k < kTypeCacheSize; ++k)
+    if (shared->typeCache[k] != 0) __ubsan_vptr_type_cache[k] = shared->typeCache[k];
+}
+
 [[noreturn]] void Serve()
 {
+  WarmAllocator();
+  ShareFileMappings();
   void* mem = mmap(nullptr, SharedSize(), PROT_READ | PROT_WRITE, MAP_SHARED, kSharedFd, 0);
   if (mem == MAP_FAILED) Fail("mmap in the fork server");
   shared = static_cast<Shared*>(mem);
@@ -361,7 +428,10 @@ Child ForkSpare(const std::string& scratch)
       int status = 0;
       while (waitpid(c.pid, &status, 0) < 0)
         if (errno != EINTR) Fail("waitpid");
-      if (shared->cleanRun >= c.run) continue;  // it has replied itself
+      if (shared->cleanRun >= c.run) {  // it has replied itself
+        LearnTypes();
+        continue;
+      }
       // A signal, a sanitizer's exit code, or an exit that bypassed the
       // exit handlers: the server replies for the child.
       shared->countersValid = 0;

@@ -77,23 +77,31 @@ bool OwnNonFiniteResult(ExceptionRule rule, RuleState& state, std::string_view l
 
 }  // namespace
 
+// A letter as the standard library writes them (ASCII), in lower case.
+bool Letter(unsigned char c) { return static_cast<unsigned char>((c | 0x20) - 'a') < 26; }
+
 void NonFiniteWatch::Feed(const char* data, std::size_t size)
 {
-  for (std::size_t k = 0; k < size; ++k) {
-    const char c = data[k];
-    if (c == '\n') {
+  const char* p = data;
+  const char* const end = data + size;
+  while (p < end) {
+    const char* const nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
+    const char* const stop = nl != nullptr ? nl : end;
+    for (const char* q = p; q < stop && line_.size() < kKeptLine; ++q)
+      if (*q != '\r') line_ += *q;
+    for (; p < stop; ++p) {
+      const unsigned char c = static_cast<unsigned char>(*p);
+      if (Letter(c)) {
+        if (wordLength_ < sizeof word_) word_[wordLength_] = static_cast<char>(c | 0x20);
+        if (wordLength_ <= sizeof word_) ++wordLength_;
+      } else if (wordLength_ > 0) {
+        EndWord();
+      }
+    }
+    if (nl != nullptr) {
       EndWord();
       EndLine();
-      continue;
-    }
-    if (line_.size() < kKeptLine && c != '\r') line_ += c;
-    if (std::isalpha(static_cast<unsigned char>(c))) {
-      if (word_.size() < 4)
-        word_ += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      else
-        wordTooLong_ = true;
-    } else {
-      EndWord();
+      p = nl + 1;
     }
   }
 }
@@ -106,9 +114,10 @@ void NonFiniteWatch::Finish()
 
 void NonFiniteWatch::EndWord()
 {
-  if (!wordTooLong_ && (word_ == "nan" || word_ == "inf")) lineHit_ = true;
-  word_.clear();
-  wordTooLong_ = false;
+  if (wordLength_ == 3 &&
+      (std::memcmp(word_, "nan", 3) == 0 || std::memcmp(word_, "inf", 3) == 0))
+    lineHit_ = true;
+  wordLength_ = 0;
 }
 
 void NonFiniteWatch::EndLine()

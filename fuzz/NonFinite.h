@@ -55,8 +55,8 @@ class NonFiniteWatch {
   ExceptionRule rule_;
   const char* what_;
   std::string line_;          // the start of the current line (kept for the rule)
-  std::string word_;          // the current run of letters, lower case, up to 4
-  bool wordTooLong_ = false;
+  char word_[3];              // the current run of letters, lower case, its first 3
+  std::size_t wordLength_ = 0;  // its length, counted up to 4
   bool lineHit_ = false;
   long lineNumber_ = 1;
   RuleState state_;

@@ -62,11 +62,16 @@ TEST(FuzzNonFinite, WatchFindsTheWordsAsWritten)
       {"  -INF\r\n", "the report, line 1:   -INF"},
       {"INFO: nothing is infinite or a nanometre\n", ""},
       {"1.5 2.5\n", ""},
+      {"1.0inf2\n", "the report, line 1: 1.0inf2"},   // a word ends at any non-letter
+      {"nans xnan NaNs\r\n", ""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Found(ExceptionRule::kNone, c.output), c.where) << c.output;
     EXPECT_EQ(Found(ExceptionRule::kNone, c.output, 1), c.where) << c.output;
   }
+  // A long line is named by its first 200 characters.
+  const std::string longLine = std::string(250, '7') + " nan\n";
+  EXPECT_EQ(Found(ExceptionRule::kNone, longLine, 64), "the report, line 1: " + std::string(200, '7'));
 }
 
 // The lines of Tabulo's report that the rule reads, around a correlation table.
