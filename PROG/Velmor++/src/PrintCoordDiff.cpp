@@ -81,13 +81,27 @@ void PrintReferenceNote()
 template <class V>
 void PrintDiffRows(VelmorPP& spp, matrix<V>& dp, matrix<V>& dv)
 {
+  std::ostream& o = std::cout;
+  // The rows composed in memory; the first value sets the fixed notation.
+  for (long i = 0; i < spp.nA; ++i)
+    if (spp.ixABp(i) != -1) {
+      o << std::fixed;
+      break;
+    }
+  FieldLine line(o);
   for (long i = 0; i < spp.nA; ++i) {
     if (spp.ixABp(i) == -1) continue;
-    std::cout << std::setw(7) << spp.PTA(i) << std::setw(2) << (spp.ixAB(i) != -1 ? "*" : " ")
-              << dp(i);
-    if (spp.isVel) std::cout << "  " << dv(i);
-    std::cout << '\n';
+    line.Text(spp.PTA(i), 7);
+    line.Text(spp.ixAB(i) != -1 ? "*" : " ", 2);
+    PutValue(line, o, dp(i));
+    if (spp.isVel) {
+      line.Text("  ");
+      PutValue(line, o, dv(i));
+    }
+    line.End();
+    line.Flush(kTablePiece);
   }
+  line.Flush();
 }
 
 bool Exceeds(const neu& d, long double maxN, long double maxE, long double maxU)
@@ -170,13 +184,13 @@ void OutlierTest(VelmorPP& spp, CoordDiffResults& r)
 }
 
 // The transformed position (or velocity) of a point and, with a partner, its difference.
-void PrintTransformedRow(const xyz& value, const xyz& diff, bool partner)
+void PrintTransformedRow(FieldLine& line, const xyz& value, const xyz& diff, bool partner)
 {
   SetXyzPrint(14, 5, xyzns::M);
-  std::cout << value;
+  PutXyz(line, std::cout, value);
   if (!partner) return;
   SetXyzPrint(8, 2, xyzns::MM);
-  std::cout << diff;
+  PutXyz(line, std::cout, diff);
 }
 
 void PrintTransformed(VelmorPP& spp, CoordDiffResults& r)
@@ -195,19 +209,25 @@ void PrintTransformed(VelmorPP& spp, CoordDiffResults& r)
     std::cout << "             VX[m/yr]      VY[m/yr]      VZ[m/yr]     DVX     DVY     DVZ"
               << '\n';
   std::cout << rule << '\n';
+  // The rows composed in memory; the first value sets the fixed notation.
+  if (spp.nA > 0) std::cout << std::fixed;
+  FieldLine line(std::cout);
   for (long i = 0; i < spp.nA; ++i) {
     const bool partner = spp.ixABp(i) != -1;
-    std::cout << std::setw(7) << spp.PTA(i);
-    PrintTransformedRow(r.PA2BT(i), r.dPxyzTr(i), partner);
+    line.Text(spp.PTA(i), 7);
+    PrintTransformedRow(line, r.PA2BT(i), r.dPxyzTr(i), partner);
     if (spp.isVel) {
-      std::cout << '\n' << "       ";
-      PrintTransformedRow(r.VA2BT(i), r.dVxyzTr(i), partner);
-      std::cout << '\n';
-      if (i + 1 < spp.nA) std::cout << '\n';
+      line.End();
+      line.Text("       ");
+      PrintTransformedRow(line, r.VA2BT(i), r.dVxyzTr(i), partner);
+      line.End();
+      if (i + 1 < spp.nA) line.End();
     } else {
-      std::cout << '\n';
+      line.End();
     }
+    line.Flush(kTablePiece);
   }
+  line.Flush();
   std::cout << rule << '\n';
   xyz pRMSx;
   CalculateRMS(r.dPxyzTr, spp.UseDPos, pRMSx);

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 
+#include "functions/FixedText.h"
+#include "gdata/CoordUnits.h"
 #include "gdata/neu.h"
 #include "gdata/xyz.h"
 
@@ -24,3 +27,42 @@ inline void SetNeuPrint(std::uint16_t width, std::uint16_t ndec, std::uint16_t u
   neuns::WidthNE = width;
   neuns::Unit = unit;
 }
+
+// What out << v writes for an xyz and a neu value with these settings, composed into line (a
+// line of out, with out in fixed notation as operator<< sets it): the three components as
+// WriteVector and WriteNorthEastUp write them; the forms with a time field or RINEX offsets
+// through out itself.
+inline void PutComponents(FieldLine& line, long double a, long double b, long double c,
+                          long double unit, int wAB, int pAB, int wC, int pC)
+{
+  line.Fixed(coordunits::ToText(a, unit), wAB, pAB);
+  line.Fixed(coordunits::ToText(b, unit), wAB, pAB);
+  line.Fixed(coordunits::ToText(c, unit), wC, pC);
+}
+
+template <class V>
+void PutByStream(FieldLine& line, std::ostream& out, const V& v)
+{
+  line.Flush();
+  out << v;
+}
+
+inline void PutXyz(FieldLine& line, std::ostream& out, const xyz& v)
+{
+  if (xyzns::PrintTime) return PutByStream(line, out, v);
+  PutComponents(line, v.GetX(), v.GetY(), v.GetZ(), xyzns::Unit, xyzns::Width, xyzns::NDec,
+                xyzns::Width, xyzns::NDec);
+}
+
+inline void PutNeu(FieldLine& line, std::ostream& out, const neu& v)
+{
+  if (neuns::PrintTime || neuns::PrintType == neuns::RINEX) return PutByStream(line, out, v);
+  PutComponents(line, v.GetN(), v.GetE(), v.GetU(), neuns::Unit, neuns::WidthNE, neuns::NDecNE,
+                neuns::WidthU, neuns::NDecU);
+}
+
+inline void PutValue(FieldLine& line, std::ostream& out, const xyz& v) { PutXyz(line, out, v); }
+inline void PutValue(FieldLine& line, std::ostream& out, const neu& v) { PutNeu(line, out, v); }
+
+// The composed lines of a large table go out in pieces of about this size.
+constexpr std::size_t kTablePiece = 1 << 16;

@@ -19,6 +19,7 @@
 
 #include "PROGINC/ProgramError.h"
 #include "functions/FixedText.h"
+#include "PrintSettings.h"
 #include "VelmorPP.h"
 
 namespace {
@@ -412,28 +413,29 @@ void PrintSystem(PointSet p, char letter, bool isVel)
   o << '\n';
   const std::string rule = " " + std::string(78 + (isVel ? 10 : 0), '-');
   o << rule << '\n';
-  auto values = [](std::ostream& out, const xyz& value, const xyz& sigma) {
-    xyzns::NDec = 5;
-    xyzns::Width = 16;
-    xyzns::Unit = xyzns::M;
-    out << value;
-    xyzns::NDec = 2;
-    xyzns::Width = 8;
-    xyzns::Unit = xyzns::MM;
-    out << sigma;
+  auto values = [&o](FieldLine& line, const xyz& value, const xyz& sigma) {
+    SetXyzPrint(16, 5, xyzns::M);
+    PutXyz(line, o, value);
+    SetXyzPrint(8, 2, xyzns::MM);
+    PutXyz(line, o, sigma);
   };
+  // The rows composed in memory; the first value sets the fixed notation.
+  if (p.n > 0) o << std::fixed;
+  FieldLine line(o);
   for (std::int32_t i = 0; i < p.n; ++i) {
-    if (isVel && i > 0) o << '\n';
-    o << std::setw(7) << p.PT(i);
-    values(o, p.Pos(i), p.SPos(i));
+    if (isVel && i > 0) line.End();
+    line.Text(p.PT(i), 7);
+    values(line, p.Pos(i), p.SPos(i));
     if (isVel) {
-      o << std::fixed;
-      PutFixed(o, p.T(i), 10, 4);
-      o << '\n' << std::setw(7) << " ";
-      values(o, p.Vel(i), p.SVel(i));
+      line.Fixed(p.T(i), 10, 4);
+      line.End();
+      line.Text(" ", 7);
+      values(line, p.Vel(i), p.SVel(i));
     }
-    o << '\n';
+    line.End();
+    line.Flush(kTablePiece);
   }
+  line.Flush();
   o << rule << '\n' << "   UNITS:      CRD[m]  SIGCRD[mm]";
   if (isVel) o << "      VEL[m/year]  SIGVEL[mm/year]";
   o << "\n\n\n";
@@ -456,13 +458,19 @@ void PrintData(VelmorPP& spp)
     << std::setw(7) << "PT" << std::setw(10) << "ixA" << std::setw(10) << "ixB" << '\n'
     << " ---------------------------\n";
   long double sx = 0, sy = 0, sz = 0;
+  FieldLine line(o);
   for (std::int32_t i = 0; i < spp.nA; ++i) {
     if (spp.ixAB(i) < 0) continue;
-    o << std::setw(7) << spp.PTA(i) << std::setw(10) << i + 1 << std::setw(10) << spp.ixAB(i) + 1 << '\n';
+    line.Text(spp.PTA(i), 7);
+    line.Int(i + 1, 10);
+    line.Int(spp.ixAB(i) + 1, 10);
+    line.End();
+    line.Flush(kTablePiece);
     sx += spp.PosA(i).GetX();
     sy += spp.PosA(i).GetY();
     sz += spp.PosA(i).GetZ();
   }
+  line.Flush();
   o << " ---------------------------\n\n";
 
   spp.PosCentr.Set(sx / spp.nAB, sy / spp.nAB, sz / spp.nAB);

@@ -18,9 +18,16 @@
 
 namespace {
 
-void PutMissing(std::fstream& out)
+void PutMissing(FieldLine& line)
 {
-  for (int k = 0; k < 3; ++k) out << std::setw(10) << "-.--";
+  for (int k = 0; k < 3; ++k) line.Text("-.--", 10);
+}
+
+// out << std::left << std::setw(w) << t << std::right: t, then the blanks up to w.
+void PutLeft(FieldLine& line, const std::string& t, std::size_t w)
+{
+  line.Text(t);
+  if (t.size() < w) line.Text("", static_cast<int>(w - t.size()));
 }
 
 std::string ColumnHeader(bool vel, bool ell)
@@ -86,46 +93,54 @@ void WriteTransPosFile(VelmorPP& spp, CoordDiffResults& r)
     flhns::WidthH = 12;
     flhns::Unit = flhns::DEG;
   }
+  // The records composed in memory; the first value sets the fixed notation. The positions
+  // on the ellipsoid go through the stream's own inserter.
+  if (spp.nA > 0) out << std::fixed;
+  FieldLine line(out);
   for (long i = 0; i < spp.nA; ++i) {
     const bool partner = spp.ixABp(i) != -1;
-    out << std::setw(6) << i + 1 << " " << std::left << std::setw(13) << spp.PTA(i)
-        << std::right;
+    line.Int(i + 1, 6);
+    line.Char(' ');
+    PutLeft(line, spp.PTA(i), 13);
     SetXyzPrint(18, 5, xyzns::M);
-    out << r.PA2BT(i);
+    PutXyz(line, out, r.PA2BT(i));
     SetXyzPrint(10, 2, xyzns::MM);
     if (partner)
-      out << r.dPxyzTr(i);
+      PutXyz(line, out, r.dPxyzTr(i));
     else
-      PutMissing(out);
+      PutMissing(line);
     if (spp.isVel) {
       SetXyzPrint(14, 5, xyzns::M);
-      out << r.VA2BT(i);
+      PutXyz(line, out, r.VA2BT(i));
       SetXyzPrint(10, 2, xyzns::MM);
       if (partner)
-        out << r.dVxyzTr(i);
+        PutXyz(line, out, r.dVxyzTr(i));
       else
-        PutMissing(out);
+        PutMissing(line);
     }
     if (spp.isELL) {
+      line.Flush();
       out << r.PA2BTflh(i);
       SetNeuPrint(10, 2, neuns::MM);
       if (partner)
-        out << r.dPneuTr(i);
+        PutNeu(line, out, r.dPneuTr(i));
       else
-        PutMissing(out);
+        PutMissing(line);
       if (spp.isVel) {
         SetNeuPrint(14, 5, neuns::M);
-        out << r.VA2BTneu(i);
+        PutNeu(line, out, r.VA2BTneu(i));
         SetNeuPrint(10, 2, neuns::MM);
         if (partner)
-          out << r.dVneuTr(i);
+          PutNeu(line, out, r.dVneuTr(i));
         else
-          PutMissing(out);
+          PutMissing(line);
       }
     }
-    if (spp.isVel) PutFixed(out, spp.TRef, 15, 4);
-    out << '\n';
+    if (spp.isVel) line.Fixed(spp.TRef, 15, 4);
+    line.End();
+    line.Flush(kTablePiece);
   }
+  line.Flush();
   out << "#";
   PrintChar('-', ruleLength, out);
   out.close();
