@@ -195,7 +195,9 @@ bool SearchFiles(std::string& where)
   bool found = false;
   while (dirent* e = readdir(d)) {
     struct stat st;
-    if (stat(e->d_name, &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (e->d_type != DT_REG &&
+        (e->d_type != DT_UNKNOWN || stat(e->d_name, &st) != 0 || !S_ISREG(st.st_mode)))
+      continue;
     // Read with plain descriptors: the sanitizer keeps a record of every FILE.
     const int f = open(e->d_name, O_RDONLY);
     if (f < 0) continue;
@@ -363,18 +365,6 @@ void ShareFileMappings()
   std::fclose(maps);
 }
 
-// Takes memory of every size class of the sanitizer's allocator up to its
-// largest, so that the children find it mapped (a class's first allocation in
-// each child mapped and poisoned a region of it afresh).
-void WarmAllocator()
-{
-  for (std::size_t size = 16; size <= (128 << 10); size += size / 8 + 16) {
-    void* p[4];
-    for (void*& q : p) q = std::malloc(size);
-    for (void* q : p) std::free(q);
-  }
-}
-
 // The dynamic types a clean child has checked go into the server's cache,
 // so that the next children do not check them again (each check of a type
 // not in the cache tests the memory of its table with system calls).
@@ -387,7 +377,6 @@ void LearnTypes()
 
 [[noreturn]] void Serve()
 {
-  WarmAllocator();
   ShareFileMappings();
   void* mem = mmap(nullptr, SharedSize(), PROT_READ | PROT_WRITE, MAP_SHARED, kSharedFd, 0);
   if (mem == MAP_FAILED) Fail("mmap in the fork server");

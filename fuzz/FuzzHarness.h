@@ -9,9 +9,9 @@
 // and waits; the libFuzzer process starts it with one byte and it answers with
 // one byte when it ends, while the server forks the next child.  The server
 // answers instead for a child that ended any other way.  A child's cost is
-// mostly the pages it writes (each one a fault), so before it forks the server
-// maps the code the children run, takes memory of the sanitizer allocator's
-// size classes, and it keeps the dynamic types the children have checked.
+// mostly memory (the page tables its fork copies, a fault for every page it
+// writes), so before it forks the server maps the code the children run, and
+// it keeps the dynamic types the children have checked.
 //
 // A child that ends with exit code 0 or 1 is a clean run.  Any other way out is
 // a finding, which the harness turns into an abort so that libFuzzer keeps the
