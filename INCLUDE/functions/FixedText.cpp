@@ -353,8 +353,12 @@ void FieldLine::Text(const char* t, std::size_t n, int w) {
 
 void FieldLine::Int(long v, int w) {
   if (!fast) return Side([&] { *side << std::setw(w) << v; });
-  // The text goes straight to its place after the padding.
+  // The text goes straight to its place after the padding; it fits a usual
+  // field of D places for digits (the width less the sign) when u < 10^D.
   const std::uint64_t u = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  const int digits = w - (v < 0 ? 1 : 0);
+  if (w <= 32 && digits > 0 && (digits >= 20 || u < kPow10[digits]))
+    return UsualField(w, [&](char* end) { IntDigits(v, end); });
   const std::size_t n = static_cast<std::size_t>(DigitCount(u) + (v < 0 ? 1 : 0));
   Field(w, n, [&](char* end) { IntDigits(v, end); });
 }
@@ -362,8 +366,27 @@ void FieldLine::Int(long v, int w) {
 void FieldLine::Fixed(const long double& v, int w, int p) {
   u128 q;
   bool negative;
+  // The usual field: its text fits the width.  With D places for digits
+  // (the width less the sign and the point, more than p for the digit before
+  // the point), it fits when q < 10^D, a test that does not wait for the
+  // digit count of q (any q below 2^64 when D is 20 or more).
+  if (fast && w <= 32 && Scaled(v, p, q, negative)) {
+    const int digits = w - (negative ? 1 : 0) - (p > 0 ? 1 : 0);
+    if (digits > p && (digits < 20 ? q < kPow10[digits] : (q >> 64) == 0)) {
+      const std::uint64_t u = static_cast<std::uint64_t>(q);
+      UsualField(w, [&](char* end) { WriteFixed(u, negative, p, end); });
+      precision = p;
+      if (side) side->precision(p);
+      return;
+    }
+  }
+  FixedOther(v, w, p);
+}
+
+void FieldLine::FixedOther(const long double& v, int w, int p) {
+  u128 q;
+  bool negative;
   if (fast && Scaled(v, p, q, negative) && (q >> 64) == 0) {
-    // The text goes straight to its place after the padding.
     const std::uint64_t u = static_cast<std::uint64_t>(q);
     const int n = FixedLength(u, negative, p);
     Field(w, static_cast<std::size_t>(n), [&](char* end) { WriteFixed(u, negative, p, end); });

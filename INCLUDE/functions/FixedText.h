@@ -55,6 +55,8 @@ class FieldLine {
 
  private:
   void Text(const char* t, std::size_t n, int w);
+  // Fixed() for the fields that are not the usual one.
+  [[gnu::noinline]] void FixedOther(const long double& v, int w, int p);
   void SideChar(char c);
   // Room for n more characters.
   void Room(std::size_t n) {
@@ -79,18 +81,20 @@ class FieldLine {
   // the next field does not wait for the length of this text.
   template <class F>
   [[gnu::always_inline]] void Field(int w, std::size_t n, F put) {
-    if (w <= 32 && n <= static_cast<std::size_t>(w)) {
-      Room(32);
-      char* const at = row.data() + len;
-      std::memcpy(at, kBlanks, 32);
-      put(at + w);
-      len += static_cast<std::size_t>(w);
-      return;
-    }
+    if (w <= 32 && n <= static_cast<std::size_t>(w)) return UsualField(w, put);
     Pad(w, n);
     Room(n);
     len += n;
     put(row.data() + len);
+  }
+  // The usual field of width w (up to 32) whose text put(end) fits.
+  template <class F>
+  [[gnu::always_inline]] void UsualField(int w, F put) {
+    Room(32);
+    char* const at = row.data() + len;
+    std::memcpy(at, kBlanks, 32);
+    put(at + w);
+    len += static_cast<std::size_t>(w);
   }
   static constexpr char kBlanks[33] = "                                ";
   template <class F>

@@ -122,13 +122,16 @@ TEST(FixedText, DigitsMatchTheCLibraryOverMillions) {
     ASSERT_EQ(std::string(got, static_cast<std::size_t>(n)), std::string(want))
         << std::scientific << std::setprecision(21) << v << " p " << p;
   };
-  // Every 16th value also as a field of a composed line, padded in place.
+  // Every third value also as a field of a composed line, padded in place: of
+  // any width up to beyond the longest usual one (32), or of one next to the
+  // length of its text, where a field just fits or just overflows.
   std::ostringstream line;
   line << std::fixed;
   FieldLine f(line);
   std::string wantLine;
   auto field = [&](long double v, int p) {
-    const int w = static_cast<int>(rng() % 30);
+    const int n = std::snprintf(nullptr, 0, "%.*Lf", p, v);
+    const int w = rng() % 2 ? static_cast<int>(rng() % 36) : n - 1 + static_cast<int>(rng() % 3);
     f.Fixed(v, w, p);
     std::snprintf(want, sizeof want, "%*.*Lf", w, p, v);
     wantLine += want;
@@ -169,7 +172,8 @@ TEST(FixedText, DigitsMatchTheCLibraryOverMillions) {
     }
     if (k % 4 != 0 && (rng() & 1)) v = -v;
     check(v, p);
-    if (k % 16 == 0) field(v, p);
+    if (k % 3 == 0) field(v, p);
+    if (HasFatalFailure()) return;  // the first fault only
   }
   f.Flush();
   EXPECT_EQ(line.str(), wantLine);
