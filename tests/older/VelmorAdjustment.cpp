@@ -15,6 +15,9 @@
 #include "PrintParameters.h"
 #include "TestSupport.h"
 #include "VelmorPP.h"
+#include "matrix/inv.h"
+#include "matrix/lur.h"
+#include "matrix/tr.h"
 
 namespace {
 
@@ -512,6 +515,153 @@ TEST(VelmorAdjustment, TranslationsOnlyAndIterationLimit)
     ASSERT_EQ(crow.size(), 1u) << run.out;
     EXPECT_EQ(crow[0], rows[0]);
     EXPECT_NE(rows[0].substr(28, 6), "   0.0") << rows[0];
+  }
+}
+
+namespace {
+
+// What the adjustment gives: estimates, their cofactors, vTPv and the iterations.
+struct Adjusted {
+  matrix<long double> X, Qxx;
+  long double vTPv = 0, dcorr = 0;
+  int iter = 0;
+};
+
+// The adjustment in the general matrix products and the general inverse of the library,
+// pair after pair, each pair's matrices set whole: every number of it is what the faster
+// paths of EstimateParameters must give, bit for bit.
+Adjusted GeneralAdjustment(VelmorPP& spp)
+{
+  const bool vel = spp.isVel;
+  const long nObs = vel ? 12 : 6, nCon = vel ? 6 : 3, nUnk = vel ? 14 : 7;
+  const bool sel[14] = {spp.iTX,  spp.iTY,  spp.iTZ,  spp.iRX,  spp.iRY,  spp.iRZ,  spp.iD,
+                        spp.idTX, spp.idTY, spp.idTZ, spp.idRX, spp.idRY, spp.idRZ, spp.idD};
+  matrix<long double> A(nCon, nObs), Q(nObs, nObs), B(nCon, nUnk), f(nCon, 1);
+  matrix<long double> N(nUnk, nUnk), t(nUnk, 1), vTPv(1, 1), Xtp;
+  long double p[14] = {};  // TX, TY, TZ, RX, RY, RZ, D and their rates, internal units
+  const long double sr = spp.RotScale, sm = spp.ScScale;
+  Adjusted r;
+  r.X.Resize(nUnk, 1, 0);
+  lur<long double> lu;
+  do {
+    vTPv = 0.0L;
+    N = 0.0L;
+    t = 0.0L;
+    for (long i = 0; i < spp.nA; ++i) {
+      if (!spp.UseDPos(i) || spp.ixAB(i) < 0) continue;
+      const long j = spp.ixAB(i);
+      xyz pA = spp.PosA(i), pB = spp.PosB(j), sA = spp.SPosA(i), sB = spp.SPosB(j);
+      xyz vA, vB, svA = spp.SVelA(i), svB = spp.SVelB(j);
+      double dtA = 0, dtB = 0;
+      if (vel) {
+        dtA = spp.TRef - spp.TA(i);
+        dtB = spp.TRef - spp.TB(j);
+        vA = spp.VelA(i);
+        vB = spp.VelB(j);
+        pA = spp.PosA(i) + static_cast<long double>(dtA) * vA;
+        pB = spp.PosB(j) + static_cast<long double>(dtB) * vB;
+      }
+      Q = 0.0L;
+      SetMatrixQ(sA, sB, Q, spp.s0, 0);
+      if (vel) SetMatrixQ(svA, svB, Q, spp.s0, 6);
+      A = 0.0L;
+      SetMatrixACRD(A, p[0], p[1], p[2], p[3], p[4], p[5], p[6], dtA, dtB, vel);
+      if (vel) SetMatrixAVEL(A, p[7], p[8], p[9], p[10], p[11], p[12], p[13]);
+      const matrix<long double> Pe = inv((A * Q) * tr(A), -1);
+      B = 0.0L;
+      SetMatrixB(B, pA, 0, 0, spp.RotScale, spp.ScScale);
+      if (vel) SetMatrixB(B, pA, 3, 7, spp.RotScale, spp.ScScale);
+      f = 0.0L;
+      SetVectorfCRD(f, pA, pB, p[0], p[1], p[2], p[3], p[4], p[5], p[6]);
+      if (vel) SetVectorfVEL(f, pA, vA, vB, p[7], p[8], p[9], p[10], p[11], p[12], p[13]);
+      const matrix<long double> BtPe = tr(B) * Pe;
+      N += BtPe * B;
+      t += BtPe * f;
+      vTPv += (tr(f) * Pe) * f;
+    }
+    for (long k = 0; k < nUnk; ++k) {
+      if (sel[k]) continue;
+      t(k) = 0;
+      for (long m = 0; m < nUnk; ++m) N(k, m) = N(m, k) = 0;
+      N(k, k) = 1;
+    }
+    lu.dcmp(N);
+    Xtp = lu.solve(t);
+    r.Qxx = lu.inv();
+    r.X += Xtp;
+    vTPv -= tr(t) * Xtp;
+    for (long k = 0; k < nUnk; ++k) p[k] += (k % 7 < 3) ? Xtp(k) : Xtp(k) / (k % 7 < 6 ? sr : sm);
+    long double sum = 0;
+    for (long k = 0; k < nUnk; ++k) sum += Xtp(k) * Xtp(k);
+    r.dcorr = std::sqrt(sum);
+    ++r.iter;
+  } while (!(r.dcorr < spp.IterThres) && r.iter < spp.MaxIter);
+  r.vTPv = vTPv(0, 0);
+  return r;
+}
+
+// The value and sign bit of two long doubles (the bits of the 64-bit significand and the
+// exponent all take part in ==, but +0 and -0 do not differ there).
+void ExpectSameValue(long double a, long double b, const std::string& what)
+{
+  EXPECT_TRUE(a == b && std::signbit(a) == std::signbit(b))
+      << what << ": " << static_cast<double>(a) << " against " << static_cast<double>(b);
+}
+
+}  // namespace
+
+// The adjustment of many pairs against the general form above, number for number: pairs in
+// batches of the normal sums and between them a pair whose B has a zero element, pairs whose
+// cofactors need row exchanges in the inversion, epochs at the reference epoch (no epoch
+// terms in A), positions only, and parameters left out.
+TEST(VelmorAdjustment, EveryNumberIsThatOfTheGeneralMatrixProducts)
+{
+  const double truth[14] = {0.12,  -0.045, 0.21,  0.0021, -0.0013, 0.0017, 0.0105,
+                            0.0012, -0.0008, 0.0015, 0.00011, -0.00007, 0.00009, 0.0006};
+  struct Case {
+    const char* name;
+    bool vel;
+    bool sel[14];
+    bool atRef = false;
+    bool exchanges = false;  // velocity sigmas far above those of the positions, epochs near
+                             // the reference epoch: Qe's largest column element off its diagonal
+  };
+  const Case cases[] = {
+      {"14 parameters", true, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+      {"7 parameters", false, {1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}},
+      {"row exchanges", true, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, false, true},
+      {"epochs at the reference epoch", true, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, true},
+      {"rotations and scale rate left out", true, {1, 1, 1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0}},
+  };
+  std::uint32_t seed = 11;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Pair> pairs = MakePairs(75, c.vel, truth, seed++, c.atRef);
+    pairs[40].pA[2] = 0;  // an element of B that is zero
+    if (c.exchanges)
+      for (Pair& p : pairs) {
+        p.tA = 2020.0 + (p.tA - 2020.0) * 0.05;
+        p.tB = 2020.0 + (p.tB - 2020.0) * 0.05;
+        for (int k = 0; k < 3; ++k) {
+          p.svA[k] *= 60;
+          p.svB[k] *= 60;
+        }
+      }
+    VelmorPP spp, ref;
+    Load(spp, pairs, c.vel, c.sel);
+    Load(ref, pairs, c.vel, c.sel);
+    EstimateParameters(spp);
+    const Adjusted g = GeneralAdjustment(ref);
+    EXPECT_EQ(spp.IterDone, g.iter);
+    EXPECT_EQ(spp.IterThresFin, static_cast<double>(g.dcorr));
+    EXPECT_EQ(spp.s0I, static_cast<double>(g.vTPv / spp.NRed));
+    const long nUnk = c.vel ? 14 : 7;
+    for (long k = 0; k < nUnk; ++k) {
+      ExpectSameValue(spp.X(k), g.X(k), "X(" + std::to_string(k) + ")");
+      for (long m = 0; m < nUnk; ++m)
+        ExpectSameValue(spp.QXX(k, m), g.Qxx(k, m),
+                        "QXX(" + std::to_string(k) + ", " + std::to_string(m) + ")");
+    }
   }
 }
 
