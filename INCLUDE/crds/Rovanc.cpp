@@ -104,19 +104,16 @@ bool Rovanc::ParseWords(const LineWords& w)
   unsigned long day;
   long double sec;
   long n[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
-  long double v[5];  // s0, gTest, x, y, z
-  long double q[6];
+  long double v[11];  // s0, gTest, x, y, z and the cofactors
   int k = 0;
   if (!w.Unsigned(k++, day) || !w.Decimal(k++, sec)) return false;
   const int* const counts = old ? kCountsOld : kCountsNew;
   const int nCounts = old ? 7 : 9;
   for (int j = 0; j < nCounts; ++j)
     if (!w.Signed(k++, n[counts[j]])) return false;
-  for (long double& d : v)
-    if (!w.Decimal(k++, d)) return false;
-  for (long double& d : q)
-    if (!w.Decimal(k++, d)) return false;
-  Store(day, sec, n, v[0], v[1], v[2], v[3], v[4], q, w.Word(k));
+  if (!w.Decimals(k, 11, v)) return false;
+  const long double q[6] = {v[5], v[6], v[7], v[8], v[9], v[10]};
+  Store(day, sec, n, v[0], v[1], v[2], v[3], v[4], q, w.Word(k + 11));
   return true;
 }
 

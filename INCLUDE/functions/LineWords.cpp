@@ -32,45 +32,59 @@ constexpr std::uint64_t kLeadingZeros[9] = {
     0x30303030ULL,         0x303030ULL,         0x3030ULL,         0x30ULL,
     0ULL};
 
-// The value of the k (1 to 8) characters at p when they are all digits: the
-// eight characters at p, moved so that the k digits are the last ones and
-// preceded by '0's, are converted at once (the first character is the lowest
-// byte).
-[[gnu::always_inline]] inline bool Chunk(const char* p, int k, std::uint64_t& v)
+// The value of the k (1 to 8) digits at p: the eight characters at p, moved
+// so that the k digits are the last ones and preceded by '0's, are converted
+// at once (the first character is the lowest byte).
+[[gnu::always_inline]] inline std::uint64_t ChunkValue(const char* p, int k)
 {
   std::uint64_t x;
   std::memcpy(&x, p, 8);
   x = (x << (64 - 8 * k)) | kLeadingZeros[k];
-  // Every byte from '0' to '9': its upper half 3, and still 3 after adding 6.
-  const std::uint64_t high = 0xF0F0F0F0F0F0F0F0ULL;
-  if (((x & high) | (((x + 0x0606060606060606ULL) & high) >> 4)) != 0x3333333333333333ULL)
-    return false;
   x -= 0x3030303030303030ULL;
   x = x * 10 + (x >> 8);  // pairs of digits in every other byte
-  x = (((x & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
-       (((x >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
-      32;
-  v = x;
-  return true;
+  return (((x & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+          (((x >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >>
+         32;
 }
 
-// The value of the n (0 to 19) characters at p when they are all digits (0
-// for none); it is below 10^19 and so fits.
+// The value of the n (0 to 19) digits at p (0 for none); below 10^19, it fits.
+[[gnu::always_inline]] inline std::uint64_t DigitsValue(const char* p, int n)
+{
+  if (n == 0) return 0;
+  if (n <= 8) return ChunkValue(p, n);
+  if (n <= 16) return ChunkValue(p, n - 8) * 100000000ULL + ChunkValue(p + n - 8, 8);
+  return (ChunkValue(p, n - 16) * 100000000ULL + ChunkValue(p + n - 16, 8)) * 100000000ULL +
+         ChunkValue(p + n - 8, 8);
+}
+
+// Bit i set where p[i] is a digit, and where it is a decimal point, for the
+// 32 characters at p.
+struct Classes {
+  unsigned digits, points;
+};
+
+[[gnu::always_inline]] inline Classes Classify(const char* p)
+{
+  const __m128i c0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i c1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+  const __m128i zero = _mm_set1_epi8('0');
+  const __m128i nine = _mm_set1_epi8(9);
+  const __m128i point = _mm_set1_epi8('.');
+  auto mask = [](__m128i lo, __m128i hi) {
+    return static_cast<unsigned>(_mm_movemask_epi8(lo)) |
+           (static_cast<unsigned>(_mm_movemask_epi8(hi)) << 16);
+  };
+  const __m128i d0 = _mm_sub_epi8(c0, zero), d1 = _mm_sub_epi8(c1, zero);  // 0 to 9 for digits
+  return {mask(_mm_cmpeq_epi8(_mm_min_epu8(d0, nine), d0), _mm_cmpeq_epi8(_mm_min_epu8(d1, nine), d1)),
+          mask(_mm_cmpeq_epi8(c0, point), _mm_cmpeq_epi8(c1, point))};
+}
+
+// The value of the n (1 to 18) characters at p when they are all digits.
 [[gnu::always_inline]] inline bool Digits(const char* p, int n, std::uint64_t& v)
 {
-  if (n == 0) {
-    v = 0;
-    return true;
-  }
-  if (n <= 8) return Chunk(p, n, v);
-  std::uint64_t a, b, c;
-  if (n <= 16) {
-    if (!Chunk(p, n - 8, a) || !Chunk(p + n - 8, 8, b)) return false;
-    v = a * 100000000ULL + b;
-    return true;
-  }
-  if (!Chunk(p, n - 16, a) || !Chunk(p + n - 16, 8, b) || !Chunk(p + n - 8, 8, c)) return false;
-  v = (a * 100000000ULL + b) * 100000000ULL + c;
+  const unsigned all = (1u << n) - 1;
+  if ((Classify(p).digits & all) != all) return false;
+  v = DigitsValue(p, n);
   return true;
 }
 
@@ -154,7 +168,9 @@ bool LineWords::Signed(int k, long& v) const
   return true;
 }
 
-bool LineWords::Decimal(int k, long double& v) const
+// Word k as a plain decimal number (see Decimal()), its characters checked
+// at once.
+[[gnu::always_inline]] inline bool LineWords::DecimalAt(int k, long double& v) const
 {
   const char* p = text + begin[k];
   const char* const e = text + end[k];
@@ -162,21 +178,24 @@ bool LineWords::Decimal(int k, long double& v) const
   if (*p == '-' || *p == '+') ++p;
   const int n = static_cast<int>(e - p);
   if (n > 20) return false;  // more than 19 digits and a point
-  // The first decimal point among the n characters (there is room to read 32).
-  const __m128i point = _mm_set1_epi8('.');
-  const unsigned points =
-      (static_cast<unsigned>(_mm_movemask_epi8(
-           _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), point))) |
-       (static_cast<unsigned>(_mm_movemask_epi8(
-            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)), point)))
-        << 16)) &
-      ((1u << n) - 1);
+  const unsigned all = (1u << n) - 1;
+  const Classes c = Classify(p);  // there is room to read 32 characters
+  const unsigned points = c.points & all;
+  if (((c.digits & all) | points) != all || (points & (points - 1)) != 0) return false;
   const int ni = points != 0 ? std::countr_zero(points) : n;
   const int nf = points != 0 ? n - ni - 1 : 0;
-  std::uint64_t ip, fp;
-  if (ni + nf == 0 || ni + nf > 19 || !Digits(p, ni, ip) || !Digits(p + ni + 1, nf, fp))
-    return false;
-  const long double r = static_cast<long double>(ip * kPow10Int[nf] + fp) / kPow10[nf];
+  if (ni + nf == 0 || ni + nf > 19) return false;
+  const std::uint64_t m = DigitsValue(p, ni) * kPow10Int[nf] + DigitsValue(p + ni + 1, nf);
+  const long double r = static_cast<long double>(m) / kPow10[nf];
   v = negative ? -r : r;
+  return true;
+}
+
+bool LineWords::Decimal(int k, long double& v) const { return DecimalAt(k, v); }
+
+bool LineWords::Decimals(int k, int count, long double* v) const
+{
+  for (int j = 0; j < count; ++j)
+    if (!DecimalAt(k + j, v[j])) return false;
   return true;
 }

@@ -37,11 +37,15 @@ class LineWords {
   bool Unsigned(int k, unsigned long& v) const;
   bool Signed(int k, long& v) const;
   bool Decimal(int k, long double& v) const;
+  // Words k to k + count - 1 as Decimal() takes them into v[0, count); false
+  // when one is not of the plain form (v is then written only in part).
+  bool Decimals(int k, int count, long double* v) const;
 
  private:
   static constexpr std::size_t kPad = 64;  // blanks after the copied line
   // The places of the words in one group of 64 characters at `base`.
   static void Places(std::uint64_t marks, std::uint16_t base, std::uint16_t* at, long& n);
+  bool DecimalAt(int k, long double& v) const;
 
   alignas(64) char text[kRoom + kPad];
   std::uint16_t begin[kMaxWords + 8];  // word k is text[begin[k], end[k])

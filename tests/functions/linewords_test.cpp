@@ -154,4 +154,26 @@ TEST(LineWords, DecimalsAtTheDigitLimits)
   }
 }
 
+// A run of words takes each as Decimal() does, and none when one of them is
+// not plain, wherever it stands.
+TEST(LineWords, DecimalRunsTakeEveryWordOrNone)
+{
+  const std::string words[] = {"1.5", "-0.000000288078561", "4676102.8531", "+7", ".25",
+                               "5.", "-0", "9999999999999999999", "43185.0"};
+  const int n = static_cast<int>(sizeof words / sizeof words[0]);
+  LineWords w;
+  for (int bad = -1; bad < n; ++bad) {
+    std::string line = "x";
+    for (int j = 0; j < n; ++j) line += "  " + (j == bad ? words[j] + "e1" : words[j]);
+    ASSERT_TRUE(w.Split(line.c_str()));
+    long double run[n], one;
+    EXPECT_EQ(w.Decimals(1, n, run), bad < 0) << line;
+    if (bad >= 0) continue;
+    for (int j = 0; j < n; ++j) {
+      ASSERT_TRUE(w.Decimal(1 + j, one));
+      EXPECT_EQ(std::memcmp(&run[j], &one, 10), 0) << words[j];
+    }
+  }
+}
+
 }  // namespace
