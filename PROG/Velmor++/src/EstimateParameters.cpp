@@ -331,18 +331,21 @@ bool ConditionCofactorsShaped(const long double* a, const long double* q, long d
 {
   static constexpr ShapeTables<NC, S> tab;
   long double aq[NC][8];
+  // Every aq nonzero and finite where their product is (one that under- or overflows only
+  // sends the pair to the general sums).
+  long double product = 1;
   bool full = true;
   for (long i = 0; i < NC; ++i) {
     for (long m = 0; m < S::len[i]; ++m) {
       aq[i][m] = a[i * NO + S::k[i][m]] * q[S::k[i][m]];
-      full &= aq[i][m] != 0 && std::isfinite(aq[i][m]);
+      product *= aq[i][m];
     }
     for (long m = 0; m < tab.restLen[i]; ++m) {
       const long k = tab.rest[i][m];
       full &= a[i * NO + k] == 0 && a[i * NO + k] * q[k] == 0;
     }
   }
-  if (!full) return false;
+  if (!full || !(product != 0 && product - product == 0)) return false;
 #pragma GCC unroll 6
   for (long i = 0; i < NC; ++i)
 #pragma GCC unroll 6
@@ -383,31 +386,44 @@ struct UnitMatrix {
   }
 };
 
-// row(r[0]) += f[0] row(p), row(r[1]) += f[1] row(p) for the elements l < len of rows of m
-// (row length N): two rows at a time, each element of row p loaded once for both.
-template <long N>
-[[gnu::always_inline]] inline void AddRowMultiples(long double* m, long p, const long* r, const long double* f, long n,
-                     long len)
+// One pass of AddRowMultiples over R rows; with Divide, row p is divided by d element by
+// element after the element's last use.
+template <long R, bool Divide>
+[[gnu::always_inline]] inline void RowPass(long double* mp, long double* const* rows,
+                                           const long double* fs, long len, long double d)
 {
-  const long double* mp = m + p * N;
+  long double f[R > 0 ? R : 1];
+  for (long q = 0; q < R; ++q) f[q] = fs[q];
+#pragma GCC unroll 6
+  for (long l = 0; l < len; ++l) {
+    const long double x = mp[l];
+#pragma GCC unroll 3
+    for (long q = 0; q < R; ++q) rows[q][l] += f[q] * x;
+    if (Divide) mp[l] = x / d;
+  }
+}
+
+// row(r[k]) += f[k] row(p), k < n, for the elements l < len of the rows of m (row length N):
+// two or three rows a pass, each element of row p loaded once for the rows of the pass. With
+// Divide, row p is divided by d in the last pass (row p is done with).
+template <long N, bool Divide = false>
+[[gnu::always_inline]] inline void AddRowMultiples(long double* m, long p, const long* r,
+                                                   const long double* f, long n, long len,
+                                                   long double d = 1)
+{
+  long double* mp = m + p * N;
+  long double* rows[N];
+  for (long k = 0; k < n; ++k) rows[k] = m + r[k] * N;
   long k = 0;
-  for (; k + 1 < n; k += 2) {
-    long double* m0 = m + r[k] * N;
-    long double* m1 = m + r[k + 1] * N;
-    const long double f0 = f[k], f1 = f[k + 1];
-#pragma GCC unroll 6
-    for (long l = 0; l < len; ++l) {
-      const long double x = mp[l];
-      m0[l] += f0 * x;
-      m1[l] += f1 * x;
-    }
+  for (; n - k > 3 || n - k == 2; k += 2) {
+    if (Divide && k + 2 == n)
+      RowPass<2, true>(mp, rows + k, f + k, len, d);
+    else
+      RowPass<2, false>(mp, rows + k, f + k, len, d);
   }
-  if (k < n) {
-    long double* m0 = m + r[k] * N;
-    const long double f0 = f[k];
-#pragma GCC unroll 6
-    for (long l = 0; l < len; ++l) m0[l] += f0 * mp[l];
-  }
+  if (n - k == 3) RowPass<3, Divide>(mp, rows + k, f + k, len, d);
+  if (n - k == 1) RowPass<1, Divide>(mp, rows + k, f + k, len, d);
+  if (Divide && n == 0) RowPass<0, true>(mp, rows, f, len, d);
 }
 
 // The elimination of invns::GaussJordan for a matrix on which it exchanges no rows and meets
@@ -455,12 +471,11 @@ bool GaussJordanNoExchange(long double* temp, long double* minv)
         rows[n++] = i;
       }
     AddRowMultiples<N>(temp, j, rows, f, n, j);
-    AddRowMultiples<N>(minv, j, rows, f, n, N);
+    // Row j of the inverse is final here, as T(j, j) is: it is divided as it is used last.
+    AddRowMultiples<N, true>(minv, j, rows, f, n, N, T(j, j));
   }
 #pragma GCC unroll 6
-  for (long i = 0; i < N; ++i)
-#pragma GCC unroll 6
-    for (long k = 0; k < N; ++k) M(i, k) = M(i, k) / T(i, i);
+  for (long k = 0; k < N; ++k) M(0, k) = M(0, k) / T(0, 0);
   return true;
 }
 
@@ -507,6 +522,28 @@ struct PendingN {
   const long double* bv[kPending];
   long n = 0;
 
+  // N(i + q, j) += the pending pairs' terms of rows i + q, q < R, of the column j of B (its
+  // element c of block rows r0).
+  template <long R>
+  [[gnu::always_inline]] void AddColumnTerms(NormalSums& sums, long i, long j, long c, long r0)
+  {
+    long double sum[R];
+    for (long q = 0; q < R; ++q) sum[q] = sums.N[i + q][j];
+    for (long p = 0; p < n; ++p) {
+      const long double* b = bv[p] + kBFirst[c];
+      long double s[R];
+      const long double b0 = b[0];
+      for (long q = 0; q < R; ++q) s[q] = btpe[p][i + q][r0 + kBRows[c][0]] * b0;
+#pragma GCC unroll 2
+      for (long m = 1; m < kBLen[c]; ++m) {
+        const long double bm = b[m];
+        for (long q = 0; q < R; ++q) s[q] += btpe[p][i + q][r0 + kBRows[c][m]] * bm;
+      }
+      for (long q = 0; q < R; ++q) sum[q] += s[q];
+    }
+    for (long q = 0; q < R; ++q) sums.N[i + q][j] = sum[q];
+  }
+
   void AddTo(NormalSums& sums)
   {
 #pragma GCC unroll 14
@@ -522,34 +559,18 @@ struct PendingN {
         }
         continue;
       }
-      // Two rows at a time, each element of the column of B loaded once for both.
+      // Several rows at a time, each element of the column of B loaded once for them: three
+      // for the columns of two elements, two for the scale's three. A pair's term is summed
+      // from its first product on, not from +0: it differs only where that product is -0 and
+      // the sum is a zero, and adding +0 or -0 to the element of N (never -0) is the same.
+      const long rowsPass = kBLen[c] == 2 ? 3 : 2;
       long i = 0;
-      for (; i + 1 < NU; i += 2) {
-        long double sum0 = sums.N[i][j], sum1 = sums.N[i + 1][j];
-        for (long p = 0; p < n; ++p) {
-          const long double* b = bv[p] + kBFirst[c];
-          long double s0 = 0, s1 = 0;
-          for (long m = 0; m < kBLen[c]; ++m) {
-            const long double bm = b[m];
-            s0 += btpe[p][i][r0 + kBRows[c][m]] * bm;
-            s1 += btpe[p][i + 1][r0 + kBRows[c][m]] * bm;
-          }
-          sum0 += s0;
-          sum1 += s1;
-        }
-        sums.N[i][j] = sum0;
-        sums.N[i + 1][j] = sum1;
-      }
-      for (; i < NU; ++i) {
-        long double sum = sums.N[i][j];
-        for (long p = 0; p < n; ++p) {
-          long double s = 0;
-          for (long m = 0; m < kBLen[c]; ++m)
-            s += btpe[p][i][r0 + kBRows[c][m]] * bv[p][kBFirst[c] + m];
-          sum += s;
-        }
-        sums.N[i][j] = sum;
-      }
+      for (; i + rowsPass <= NU; i += rowsPass)
+        if (rowsPass == 3)
+          AddColumnTerms<3>(sums, i, j, c, r0);
+        else
+          AddColumnTerms<2>(sums, i, j, c, r0);
+      for (; i < NU; ++i) AddColumnTerms<1>(sums, i, j, c, r0);
     }
     n = 0;
   }
