@@ -338,22 +338,32 @@ Child ForkSpare(const std::string& scratch)
   return c;
 }
 
-// Maps every page of the executable's and the libraries' files into the
-// server and lets the forks inherit these mappings: a fork copies the page
-// table entries of a private mapping only when it holds pages of its own, so
-// each child faulted the code it ran in again.  One page of each is made the
-// server's own (written with the byte it holds) for that.
-void ShareFileMappings()
+// Maps every page of the executable into the server and lets the forks
+// inherit these mappings: a fork copies the page table entries of a private
+// mapping only when it holds pages of its own, so each child faulted in again
+// the program's code, which the server never ran.  One page of each mapping
+// is made the server's own (written with the byte it holds) for that.  The
+// libraries are left to fault: the children use a small part of them, and
+// copying all their entries at every fork cost more than that.
+void ShareExecutableMappings()
 {
+  char exe[4096];
+  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n <= 0) return;
+  exe[n] = '\0';
   FILE* maps = std::fopen("/proc/self/maps", "r");
   if (maps == nullptr) return;
-  char line[4096];
+  char line[8192];
   while (std::fgets(line, sizeof line, maps) != nullptr) {
-    unsigned long from, to, offset, inode;
-    char perms[8], dev[16];
-    if (std::sscanf(line, "%lx-%lx %7s %lx %15s %lu", &from, &to, perms, &offset, dev, &inode) != 6)
+    unsigned long from, to;
+    char perms[8];
+    int path = 0;
+    if (std::sscanf(line, "%lx-%lx %7s %*s %*s %*s %n", &from, &to, perms, &path) != 3 ||
+        path == 0)
       continue;
-    if (inode == 0 || perms[0] != 'r' || perms[1] == 'w' || perms[3] != 'p') continue;
+    line[std::strcspn(line, "\n")] = '\0';
+    if (std::strcmp(line + path, exe) != 0 || perms[0] != 'r' || perms[1] == 'w' || perms[3] != 'p')
+      continue;
     char* const at = reinterpret_cast<char*>(from);
     const std::size_t size = to - from;
     if (madvise(at, size, MADV_POPULATE_READ) != 0) continue;
@@ -377,7 +387,7 @@ void LearnTypes()
 
 [[noreturn]] void Serve()
 {
-  ShareFileMappings();
+  ShareExecutableMappings();
   void* mem = mmap(nullptr, SharedSize(), PROT_READ | PROT_WRITE, MAP_SHARED, kSharedFd, 0);
   if (mem == MAP_FAILED) Fail("mmap in the fork server");
   shared = static_cast<Shared*>(mem);
