@@ -226,15 +226,18 @@ void SizeSystem(PointSet p, bool isVel)
   }
 }
 
+// std::isspace in the "C" locale (the program sets no other), without a call per character.
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 // "%lf" from p: white space skipped, then the number strtod reads there (the plain decimal
 // form through from_chars, which gives the same correctly rounded value); p moves past it.
-bool NextDouble(const char*& p, double& value)
+// end is the end of the line or any place after p's first null character (a number ends at
+// it in both cases).
+bool NextDouble(const char*& p, const char* end, double& value)
 {
-  while (*p != '\0' && std::isspace(static_cast<unsigned char>(*p))) ++p;
-  const char* end = p + std::strlen(p);
+  while (*p != '\0' && IsBlank(*p)) ++p;
   const auto got = std::from_chars(p, end, value);
-  if (got.ec == std::errc() && got.ptr != p &&
-      (got.ptr == end || std::isspace(static_cast<unsigned char>(*got.ptr)))) {
+  if (got.ec == std::errc() && got.ptr != p && (got.ptr == end || IsBlank(*got.ptr))) {
     p = got.ptr;
     return true;
   }
@@ -260,12 +263,13 @@ void ReadPoint(PointSet p, std::int32_t i, const std::string& line, bool isVel, 
   const int nValues = isVel ? 13 : 6;
   double v[13] = {};
   const char* c = line.c_str() + 1;  // after the system letter
-  while (*c != '\0' && std::isspace(static_cast<unsigned char>(*c))) ++c;
+  const char* end = line.c_str() + line.size();
+  while (*c != '\0' && IsBlank(*c)) ++c;
   const char* name = c;
-  while (*c != '\0' && !std::isspace(static_cast<unsigned char>(*c))) ++c;
+  while (*c != '\0' && !IsBlank(*c)) ++c;
   const char* nameEnd = c;
   bool ok = c != name;
-  for (int k = 0; ok && k < nValues; ++k) ok = NextDouble(c, v[k]);
+  for (int k = 0; ok && k < nValues; ++k) ok = NextDouble(c, end, v[k]);
   if (!ok) ProgramError(kProg, readError);
   // A number that is not finite cannot be a coordinate, sigma, velocity or epoch.
   for (int k = 0; k < nValues; ++k)
