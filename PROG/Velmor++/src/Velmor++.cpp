@@ -1,4 +1,7 @@
 #include <iostream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "VelmorPP.h"
 
@@ -7,6 +10,12 @@ int main(int argc, char const** argv)
   // Every report line goes through std::cout and std::cerr: without the C streams beside
   // them the report is written through the stream's own buffer, not field by field.
   std::ios::sync_with_stdio(false);
+#ifdef __GLIBC__
+  // The big tables (points, pairs, results of a network) from the heap, and what one phase
+  // frees kept for the next: memory the system has to hand out (and clear) only once.
+  mallopt(M_MMAP_THRESHOLD, 1 << 30);
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
   VelmorPP spp;  // a fatal error ends the process without destroying it
   spp.GetInputData(argc, argv);
   ReadFile(spp);
