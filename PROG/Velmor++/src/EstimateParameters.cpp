@@ -479,6 +479,88 @@ bool GaussJordanNoExchange(long double* temp, long double* minv)
   return true;
 }
 
+// GaussJordanNoExchange where moreover every step changes every row it may change (no factor
+// below the threshold), in straight code: each row is taken through all its steps before the
+// next, an element gets the terms of the steps one after the other, in their order, and is
+// stored once. Going down, row i's factor of step j comes from its element j after the steps
+// before j and pivot row j as that step finds it (done with, as every row above i); going up,
+// row i's factor of step l > i from its element l after the steps after l, and what the rows
+// below hold then is what the steps read. The rows of the inverse are divided by their pivots
+// as the top row's pass reads them last. qe is read, temp (N x N) is work space; false where a
+// row would be exchanged, a pivot or an element that gives a factor is too small, or a factor
+// is not finite (the conditions are gathered, not branched on): minv is then of no use.
+template <long N>
+bool GaussJordanEveryStep(const long double* qe, long double* temp, long double* minv)
+{
+  static constexpr UnitMatrix<N> unit;
+  auto T = [temp](long i, long j) -> long double& { return temp[i * N + j]; };
+  auto M = [minv](long i, long j) -> long double& { return minv[i * N + j]; };
+  const long double thres = invns::thres;
+  std::memcpy(minv, unit.e, sizeof unit.e);
+  bool ok = std::fabs(qe[0]) >= thres;
+  long double f[N], g[N];
+  for (long l = 0; l < N; ++l) T(0, l) = qe[l];
+#pragma GCC unroll 6
+  for (long i = 1; i < N; ++i) {
+#pragma GCC unroll 6
+    for (long j = 0; j < i; ++j) {
+      long double v = qe[i * N + j];
+#pragma GCC unroll 6
+      for (long k = 0; k < j; ++k) v += f[k] * T(k, j);
+      ok &= !(std::fabs(v) > std::fabs(T(j, j))) & (std::fabs(v) > thres);
+      f[j] = -v / T(j, j);
+      ok &= f[j] - f[j] == 0;  // finite
+      T(i, j) = v;             // the steps from j on follow
+    }
+#pragma GCC unroll 6
+    for (long l = 0; l < N; ++l) {
+      long double v = l < i ? T(i, l) : qe[i * N + l];
+#pragma GCC unroll 6
+      for (long k = l < i ? l : 0; k < i; ++k) v += f[k] * T(k, l);
+      T(i, l) = v;
+    }
+#pragma GCC unroll 6
+    for (long l = 0; l < i; ++l) {
+      long double v = 0;
+      v += f[l];
+#pragma GCC unroll 6
+      for (long k = l + 1; k < i; ++k) v += f[k] * M(k, l);
+      M(i, l) = v;
+    }
+    ok &= std::fabs(T(i, i)) >= thres;
+  }
+#pragma GCC unroll 6
+  for (long i = N - 2; i >= 0; --i) {
+#pragma GCC unroll 6
+    for (long l = N - 1; l > i; --l) {
+      long double v = T(i, l);
+#pragma GCC unroll 6
+      for (long j = N - 1; j > l; --j) v += g[j] * T(j, l);
+      ok &= std::fabs(v) > thres;
+      g[l] = -v / T(l, l);
+    }
+#pragma GCC unroll 6
+    for (long l = 0; l <= i; ++l) {
+      long double v = T(i, l);
+#pragma GCC unroll 6
+      for (long j = N - 1; j > i; --j) v += g[j] * T(j, l);
+      T(i, l) = v;
+    }
+#pragma GCC unroll 6
+    for (long l = 0; l < N; ++l) {
+      long double v = M(i, l);
+#pragma GCC unroll 6
+      for (long j = N - 1; j > i; --j) {
+        const long double x = M(j, l);
+        v += g[j] * x;
+        if (i == 0) M(j, l) = x / T(j, j);
+      }
+      M(i, l) = i == 0 ? v / T(0, 0) : v;
+    }
+  }
+  return ok;
+}
+
 // For a B whose elements in the block shape are the nonzero bv (the same for each block),
 // listed column by column: B^T Pe, t and vTPv of AddPairToNormals. N is summed by PendingN.
 template <long NC, long NU>
@@ -731,9 +813,11 @@ void AddPairs(VelmorPP& spp, std::vector<PairData>& pairs, matrix<long double>& 
       }
 
     // Pe = inv(Qe) by the elimination of inv, on the pair's own arrays.
-    long double qe[NC * NC], pe[NC * NC];
+    long double qe[NC * NC], pe[NC * NC], work[NC * NC];
     const int shape = ConditionCofactorsAnyShape<NC, NO>(&A(0, 0), d.q, qe, -1);
-    if (GaussJordanNoExchange<NC>(qe, pe)) {
+    // The first iteration's cofactors have exact zeros, which steps leave out.
+    if ((shape != 2 && GaussJordanEveryStep<NC>(qe, work, pe)) ||
+        GaussJordanNoExchange<NC>(qe, pe)) {
       invns::IsSingular = false;
     } else {
       ConditionCofactorsAnyShape<NC, NO>(&A(0, 0), d.q, qe, shape);
