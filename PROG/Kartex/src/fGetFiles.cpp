@@ -1,13 +1,16 @@
 // Command line of Kartex: the two passes over the arguments, the checks of the
 // settings and the settings echo.
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "Kartex.h"
 #include "pHelp.h"
@@ -74,14 +77,66 @@ void Trace(const char* fun, const char* text, const Kartex& mcs) {
   if (mcs.Verbose.IsSet()) ProgramCerrPrint(Pgm, fun, text, '-');
 }
 
-// Opens a redirection file; a file that cannot be created leaves the stream on
-// the terminal.
-bool OpenRedirect(std::ofstream& file, const pChars& name, const char* warn) {
-  if (!name.IsSet()) return false;
-  file.open(name.Rec, std::ios::out | std::ios::trunc);
-  if (file.is_open()) return true;
-  ProgramWarning(Pgm, warn);
+// Two names of one existing file.
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+// The files the second pass will read: of each input option the last value given.
+std::vector<std::string> InputNames(int argc, char* argv[]) {
+  const char keys[] = {'p', 'b', 'n', 'g', 't'};
+  std::vector<std::string> names(sizeof keys);
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i][0] != '-') continue;
+    for (std::size_t k = 0; k < sizeof keys; ++k) {
+      if (!Key(argv[i], keys[k])) continue;
+      pChars value;
+      value.Parse(argv[i], 2, false, "", "");
+      names[k] = value.Rec;
+      break;
+    }
+  }
+  return names;
+}
+
+bool IsInput(const std::string& name, const std::vector<std::string>& inputs) {
+  for (const std::string& input : inputs)
+    if (!input.empty() && SameFile(name, input)) return true;
   return false;
+}
+
+struct RedirectTexts {
+  const char* notCreated;
+  const char* isInput;
+};
+
+// Opens a redirection file; a file that cannot be created leaves the stream on
+// the terminal.  So does a file that the run reads: opening it would empty the
+// input, and what the stream writes into it would be read back as data, each
+// bad line adding another warning without end.
+bool OpenRedirect(std::ofstream& file, const pChars& name, const RedirectTexts& texts,
+                  const std::vector<std::string>& inputs) {
+  if (!name.IsSet()) return false;
+  if (IsInput(name.Rec, inputs)) {
+    ProgramWarning(Pgm, texts.isInput);
+    return false;
+  }
+  file.open(name.Rec, std::ios::out | std::ios::trunc);
+  if (!file.is_open()) {
+    ProgramWarning(Pgm, texts.notCreated);
+    return false;
+  }
+  // An input named by another path that did not exist before: the file just
+  // created is taken back, and the input stays missing as it was.
+  if (IsInput(name.Rec, inputs)) {
+    file.close();
+    std::remove(name.Rec.c_str());
+    ProgramWarning(Pgm, texts.isInput);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -127,12 +182,17 @@ void ParseArgumentsFirst(Kartex& mcs, int argc, char* argv[]) {
 
   // Both files are opened before either stream is redirected, so that a
   // warning about a file that cannot be created reaches the terminal.
-  const bool toCerr = OpenRedirect(
-      cerrRedirect, mcs.CerrFile,
-      "CERR REDIRECTION FILE CAN NOT BE CREATED: CERR GOES TO TERMINAL!");
-  const bool toCout = OpenRedirect(
-      coutRedirect, mcs.CoutFile,
-      "COUT REDIRECTION FILE CAN NOT BE CREATED: COUT GOES TO TERMINAL!");
+  const std::vector<std::string> inputs = InputNames(argc, argv);
+  const bool toCerr =
+      OpenRedirect(cerrRedirect, mcs.CerrFile,
+                   {"CERR REDIRECTION FILE CAN NOT BE CREATED: CERR GOES TO TERMINAL!",
+                    "CERR REDIRECTION FILE IS AN INPUT FILE: CERR GOES TO TERMINAL!"},
+                   inputs);
+  const bool toCout =
+      OpenRedirect(coutRedirect, mcs.CoutFile,
+                   {"COUT REDIRECTION FILE CAN NOT BE CREATED: COUT GOES TO TERMINAL!",
+                    "COUT REDIRECTION FILE IS AN INPUT FILE: COUT GOES TO TERMINAL!"},
+                   inputs);
   if (toCerr) restorer.Redirect(std::cerr, cerrRedirect);
   if (toCout) restorer.Redirect(std::cout, coutRedirect);
 }
