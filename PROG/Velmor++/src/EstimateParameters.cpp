@@ -507,7 +507,7 @@ bool GaussJordanEveryStep(const long double* qe, long double* temp, long double*
       long double v = qe[i * N + j];
 #pragma GCC unroll 6
       for (long k = 0; k < j; ++k) v += f[k] * T(k, j);
-      ok &= !(std::fabs(v) > std::fabs(T(j, j))) & (std::fabs(v) > thres);
+      ok &= !(std::fabs(v) > std::fabs(T(j, j))) && std::fabs(v) > thres;
       f[j] = -v / T(j, j);
       ok &= f[j] - f[j] == 0;  // finite
       T(i, j) = v;             // the steps from j on follow

@@ -417,7 +417,7 @@ void PrintSystem(PointSet p, char letter, bool isVel)
   o << '\n';
   const std::string rule = " " + std::string(78 + (isVel ? 10 : 0), '-');
   o << rule << '\n';
-  auto values = [&o](FieldLine& line, const xyz& value, const xyz& sigma) {
+  auto values = [&](FieldLine& line, const xyz& value, const xyz& sigma) {
     SetXyzPrint(16, 5, xyzns::M);
     PutXyz(line, o, value);
     SetXyzPrint(8, 2, xyzns::MM);
