@@ -75,10 +75,10 @@ bool OwnNonFiniteResult(ExceptionRule rule, RuleState& state, std::string_view l
   return false;
 }
 
-}  // namespace
-
-// A letter as the standard library writes them (ASCII), in lower case.
+// A letter as the standard library writes them (ASCII), in either case.
 bool Letter(unsigned char c) { return static_cast<unsigned char>((c | 0x20) - 'a') < 26; }
+
+}  // namespace
 
 void NonFiniteWatch::Feed(const char* data, std::size_t size)
 {

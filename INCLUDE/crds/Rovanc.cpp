@@ -169,9 +169,7 @@ void PutRecord(FieldLine& f, const Rovanc& rc)
   xyzns::Width = 16;
   xyzns::NDec = 4;
   xyzns::PrintTime = false;
-  f.Fixed(coordunits::ToText(rc.Pos.GetX(), xyzns::Unit), 16, 4);
-  f.Fixed(coordunits::ToText(rc.Pos.GetY(), xyzns::Unit), 16, 4);
-  f.Fixed(coordunits::ToText(rc.Pos.GetZ(), xyzns::Unit), 16, 4);
+  coordunits::WriteVector(f, rc.Pos.GetX(), rc.Pos.GetY(), rc.Pos.GetZ(), xyzns::Unit, 16, 4);
   const long double* const q[6] = {&rc.Q11, &rc.Q22, &rc.Q33, &rc.Q12, &rc.Q13, &rc.Q23};
   for (const long double* v : q) {
     f.Char(' ');

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "functions/PowersOfTen.h"
+
 namespace {
 
 bool White(char c)
@@ -12,16 +14,6 @@ bool White(char c)
 }
 
 bool Digit(char c) { return c >= '0' && c <= '9'; }
-
-// 10^k for k = 0 .. 27, each exact in the extended type (5^27 < 2^64).
-long double Pow10(int k)
-{
-  static const long double table[28] = {
-      1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
-      1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
-      1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
-  return table[k];
-}
 
 bool EndOfNumber(char c) { return c == '\0' || White(c); }
 
@@ -60,7 +52,7 @@ bool EndOfNumber(char c) { return c == '\0' || White(c); }
     nf = s - f0;
   }
   if (ni + nf == 0 || ni + nf > 19 || !EndOfNumber(*s)) return false;
-  long double r = static_cast<long double>(m) / Pow10(static_cast<int>(nf));
+  long double r = static_cast<long double>(m) / kPow10L[nf];
   v = neg ? -r : r;
   p = s;
   return true;

@@ -7,38 +7,19 @@
 #include <string_view>
 #include <utility>
 
+#include "functions/PowersOfTen.h"
+
 namespace {
 
 using u128 = unsigned __int128;
-
-constexpr std::uint64_t kPow10[20] = {1ULL,
-                                      10ULL,
-                                      100ULL,
-                                      1000ULL,
-                                      10000ULL,
-                                      100000ULL,
-                                      1000000ULL,
-                                      10000000ULL,
-                                      100000000ULL,
-                                      1000000000ULL,
-                                      10000000000ULL,
-                                      100000000000ULL,
-                                      1000000000000ULL,
-                                      10000000000000ULL,
-                                      100000000000000ULL,
-                                      1000000000000000ULL,
-                                      10000000000000000ULL,
-                                      100000000000000000ULL,
-                                      1000000000000000000ULL,
-                                      10000000000000000000ULL};
 
 // Decimal digits of q, most significant first, into buf; returns their count.
 int U128Digits(u128 q, char* buf) {
   char tmp[48];
   int n = 0;
   do {
-    std::uint64_t part = static_cast<std::uint64_t>(q % kPow10[19]);
-    q /= kPow10[19];
+    std::uint64_t part = static_cast<std::uint64_t>(q % kPow10U[19]);
+    q /= kPow10U[19];
     for (int k = 0; k < 19 && (q != 0 || part != 0); ++k) {
       tmp[n++] = static_cast<char>('0' + part % 10);
       part /= 10;
@@ -89,7 +70,7 @@ namespace {
     q = 0;
     return true;
   }
-  const u128 prod = static_cast<u128>(m) * kPow10[p];  // < 2^128
+  const u128 prod = static_cast<u128>(m) * kPow10U[p];  // < 2^128
   if (e >= 0) {
     if (e >= 64) return false;
     if ((prod >> (127 - e)) != 0) return false;
@@ -111,7 +92,7 @@ namespace {
 inline int DigitCount(std::uint64_t u) {
   const int bits = 64 - __builtin_clzll(u | 1);
   const int t = (bits * 1233) >> 12;  // digits - 1, or one less
-  const int n = t + 1 - (u < kPow10[t] ? 1 : 0);
+  const int n = t + 1 - (u < kPow10U[t] ? 1 : 0);
   return n > 0 ? n : 1;
 }
 
@@ -182,8 +163,8 @@ template <int P>
 void WriteFixedP(std::uint64_t q, bool negative, char* end) {
   std::uint64_t ip = q;
   if constexpr (P > 0) {
-    ip = q / kPow10[P];
-    Digits<P>(q % kPow10[P], end - P);
+    ip = q / kPow10U[P];
+    Digits<P>(q % kPow10U[P], end - P);
     end[-P - 1] = '.';
     end -= P + 1;
   }
@@ -357,7 +338,7 @@ void FieldLine::Int(long v, int w) {
   // field of D places for digits (the width less the sign) when u < 10^D.
   const std::uint64_t u = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
   const int digits = w - (v < 0 ? 1 : 0);
-  if (w <= 32 && digits > 0 && (digits >= 20 || u < kPow10[digits]))
+  if (w <= 32 && digits > 0 && (digits >= 20 || u < kPow10U[digits]))
     return UsualField(w, [&](char* end) { IntDigits(v, end); });
   const std::size_t n = static_cast<std::size_t>(DigitCount(u) + (v < 0 ? 1 : 0));
   Field(w, n, [&](char* end) { IntDigits(v, end); });
@@ -372,7 +353,7 @@ void FieldLine::Fixed(const long double& v, int w, int p) {
   // digit count of q (any q below 2^64 when D is 20 or more).
   if (fast && w <= 32 && Scaled(v, p, q, negative)) {
     const int digits = w - (negative ? 1 : 0) - (p > 0 ? 1 : 0);
-    if (digits > p && (digits < 20 ? q < kPow10[digits] : (q >> 64) == 0)) {
+    if (digits > p && (digits < 20 ? q < kPow10U[digits] : (q >> 64) == 0)) {
       const std::uint64_t u = static_cast<std::uint64_t>(q);
       UsualField(w, [&](char* end) { WriteFixed(u, negative, p, end); });
       precision = p;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "functions/ReadBuffer.h"
+#include "functions/FileBuffer.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr std::size_t kRoom = 1 << 16;
 LineReader::LineReader(const std::string& file)
     : in(std::fopen(file.c_str(), "rb")),
       size(ReadBufferSize(in, kRoom + 1, 1 << 20)),
-      buf(std::make_unique_for_overwrite<char[]>(size))
+      buf(NewBuffer(size))
 {
   if (in != nullptr) std::setvbuf(in, nullptr, _IONBF, 0);  // the blocks are read into buf
 }
@@ -34,12 +34,7 @@ bool LineReader::Fill()
     end -= begin;
     begin = 0;
   }
-  if (size - end < kRoom) {
-    auto wider = std::make_unique_for_overwrite<char[]>(2 * size);
-    std::memcpy(wider.get(), buf.get(), end);
-    buf = std::move(wider);
-    size *= 2;
-  }
+  if (size - end < kRoom) WidenBuffer(buf, size, end);
   const std::size_t got = std::fread(buf.get() + end, 1, size - end - 1, in);
   if (got == 0) eof = true;
   end += got;

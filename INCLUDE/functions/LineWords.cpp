@@ -1,10 +1,11 @@
 #include "functions/LineWords.h"
 
-#include <array>
 #include <bit>
 #include <cstring>
 
 #include <emmintrin.h>
+
+#include "functions/PowersOfTen.h"
 
 namespace {
 
@@ -88,22 +89,6 @@ struct Classes {
   return true;
 }
 
-// 10^k for k = 0 .. 19, each exact in the extended type.
-constexpr long double kPow10[20] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
-                                    1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
-                                    1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L};
-
-// The same as integers.
-constexpr auto kPow10Int = [] {
-  std::array<std::uint64_t, 20> t{};
-  std::uint64_t p = 1;
-  for (std::uint64_t& v : t) {
-    v = p;
-    p *= 10;  // past 10^19 it wraps, unused
-  }
-  return t;
-}();
-
 }  // namespace
 
 void LineWords::Places(std::uint64_t marks, std::uint16_t base, std::uint16_t* at, long& n)
@@ -185,8 +170,8 @@ bool LineWords::Signed(int k, long& v) const
   const int ni = points != 0 ? std::countr_zero(points) : n;
   const int nf = points != 0 ? n - ni - 1 : 0;
   if (ni + nf == 0 || ni + nf > 19) return false;
-  const std::uint64_t m = DigitsValue(p, ni) * kPow10Int[nf] + DigitsValue(p + ni + 1, nf);
-  const long double r = static_cast<long double>(m) / kPow10[nf];
+  const std::uint64_t m = DigitsValue(p, ni) * kPow10U[nf] + DigitsValue(p + ni + 1, nf);
+  const long double r = static_cast<long double>(m) / kPow10L[nf];
   v = negative ? -r : r;
   return true;
 }

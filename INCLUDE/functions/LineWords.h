@@ -4,7 +4,7 @@
 // A word is a run of characters other than white space (blank, tab, line
 // feed, vertical tab, form feed, carriage return), as cwords counts them.
 // Split() copies the line into room of its own, followed by blanks, and finds
-// the borders of all its words sixteen characters at a time; the readers then
+// the borders of all its words 64 characters at a time; the readers then
 // take each word as one field instead of scanning the line character by
 // character.  The numbers are read as FastScan reads its plain forms, where
 // such a number must fill its word: Unsigned() and Signed() an optional sign

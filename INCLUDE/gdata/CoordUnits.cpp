@@ -10,20 +10,50 @@
 
 namespace coordunits {
 
+namespace {
+
+void Fixed(std::ostream& output, long double v, int width, int nDec)
+{
+  PutFixed(output, v, width, nDec);
+}
+
+void Fixed(FieldLine& line, long double v, int width, int nDec) { line.Fixed(v, width, nDec); }
+
+// Three components in the text unit: the first two in fields of widthAB with nDecAB decimals,
+// the third in one of widthC with nDecC.
+template <class Out>
+void WriteThree(Out& out, long double a, long double b, long double c, long double unit,
+                int widthAB, int nDecAB, int widthC, int nDecC)
+{
+  Fixed(out, ToText(a, unit), widthAB, nDecAB);
+  Fixed(out, ToText(b, unit), widthAB, nDecAB);
+  Fixed(out, ToText(c, unit), widthC, nDecC);
+}
+
+}  // namespace
+
 void WriteVector(std::ostream& output, long double a, long double b, long double c,
                  long double unit, int width, int nDec)
 {
-  PutFixed(output, ToText(a, unit), width, nDec);
-  PutFixed(output, ToText(b, unit), width, nDec);
-  PutFixed(output, ToText(c, unit), width, nDec);
+  WriteThree(output, a, b, c, unit, width, nDec, width, nDec);
 }
 
 void WriteNorthEastUp(std::ostream& output, long double n, long double e, long double u,
                       long double unit, int widthNE, int nDecNE, int widthU, int nDecU)
 {
-  PutFixed(output, ToText(n, unit), widthNE, nDecNE);
-  PutFixed(output, ToText(e, unit), widthNE, nDecNE);
-  PutFixed(output, ToText(u, unit), widthU, nDecU);
+  WriteThree(output, n, e, u, unit, widthNE, nDecNE, widthU, nDecU);
+}
+
+void WriteVector(FieldLine& line, long double a, long double b, long double c, long double unit,
+                 int width, int nDec)
+{
+  WriteThree(line, a, b, c, unit, width, nDec, width, nDec);
+}
+
+void WriteNorthEastUp(FieldLine& line, long double n, long double e, long double u,
+                      long double unit, int widthNE, int nDecNE, int widthU, int nDecU)
+{
+  WriteThree(line, n, e, u, unit, widthNE, nDecNE, widthU, nDecU);
 }
 
 // A packed D.MMSS angle whose seconds (or minutes) would round up to 60 when

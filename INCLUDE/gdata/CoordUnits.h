@@ -9,6 +9,8 @@
 
 #include "functions/FunConst.h"
 
+class FieldLine;
+
 namespace coordunits {
 
 // The range of an ellipsoidal position: the library's pi and its half, inclusive;
@@ -60,6 +62,12 @@ void WriteVector(std::ostream& output, long double a, long double b, long double
 // of widthNE with nDecNE decimals, up in one of widthU with nDecU (fixed
 // notation).
 void WriteNorthEastUp(std::ostream& output, long double n, long double e, long double u,
+                      long double unit, int widthNE, int nDecNE, int widthU, int nDecU);
+
+// The same texts added to a composed line of a stream in fixed notation.
+void WriteVector(FieldLine& line, long double a, long double b, long double c, long double unit,
+                 int width, int nDec);
+void WriteNorthEastUp(FieldLine& line, long double n, long double e, long double u,
                       long double unit, int widthNE, int nDecNE, int widthU, int nDecU);
 
 // Writes the time value t (seconds) as seconds times unitT when printTime.

@@ -1,6 +1,5 @@
 // Result phase: the data set, as processing left it, in the format of the
 // input, when a result file was named.
-#include <algorithm>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -8,6 +7,7 @@
 #include <string>
 
 #include "Kartex.h"
+#include "functions/FileBuffer.h"
 #include "pgminc/ProgramError.h"
 #include "pgminc/ProgramOutput.h"
 
@@ -44,11 +44,9 @@ const ResTexts kGCV = {"PrintRes_gCV", "WRITTING TRANSFORMED Zolva-CV COORDINATE
 template <class Data>
 void WriteResult(Kartex& mcs, Data& data, const ResTexts& k) {
   const bool verbose = mcs.Verbose.IsSet();
-  // A buffer of about the file's size, at most a megabyte: the file of a big
-  // data set goes out in few writes.  It is not cleared first.
-  const std::size_t size =
-      std::min<std::size_t>(1 << 20, (1 << 12) + 512 * static_cast<std::size_t>(data.GetNGPoints()));
-  const auto buffer = std::make_unique_for_overwrite<char[]>(size);
+  // A large buffer: the file of a big data set goes out in few writes.
+  const std::size_t size = WriteBufferSize(static_cast<std::size_t>(data.GetNGPoints()));
+  const auto buffer = NewBuffer(size);
   std::ofstream file;
   file.rdbuf()->pubsetbuf(buffer.get(), static_cast<std::streamsize>(size));
   file.open(mcs.cCRDr.Rec, std::ios::out | std::ios::trunc);

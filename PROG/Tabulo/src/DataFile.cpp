@@ -7,7 +7,7 @@
 
 #include "PROGINC/ProgramError.h"
 #include "functions/FiniteScan.h"
-#include "functions/ReadBuffer.h"
+#include "functions/FileBuffer.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ constexpr long kSurelyFinite = 300;
 TabuloDataFile::TabuloDataFile(const char* name)
     : file_(std::fopen(name, "rb")),
       capacity_(ReadBufferSize(file_, 2, kChunk + 1)),
-      buf_(std::make_unique_for_overwrite<char[]>(capacity_))
+      buf_(NewBuffer(capacity_))
 {
 }
 
@@ -90,12 +90,7 @@ bool TabuloDataFile::NextLine()
     std::memmove(buf_.get(), buf_.get() + start_, size_ - start_);
     size_ -= start_;
     start_ = 0;
-    if (size_ + 1 >= capacity_) {
-      auto wider = std::make_unique_for_overwrite<char[]>(2 * capacity_);
-      std::memcpy(wider.get(), buf_.get(), size_);
-      buf_ = std::move(wider);
-      capacity_ *= 2;
-    }
+    if (size_ + 1 >= capacity_) WidenBuffer(buf_, capacity_, size_);
     from = size_;
     const std::size_t got = std::fread(buf_.get() + size_, 1, capacity_ - 1 - size_, file_);
     if (got == 0) {

@@ -821,7 +821,8 @@ void AddPairs(VelmorPP& spp, std::vector<PairData>& pairs, matrix<long double>& 
       invns::IsSingular = false;
     } else {
       ConditionCofactorsAnyShape<NC, NO>(&A(0, 0), d.q, qe, shape);
-      for (long k = 0; k < NC * NC; ++k) pe[k] = (k % (NC + 1) == 0) ? 1 : 0;
+      static constexpr UnitMatrix<NC> unit;
+      std::memcpy(pe, unit.e, sizeof pe);
       invns::IsSingular = false;
       invns::GaussJordan(qe, Order{}, pe, Order{});
     }

@@ -29,17 +29,8 @@ inline void SetNeuPrint(std::uint16_t width, std::uint16_t ndec, std::uint16_t u
 }
 
 // What out << v writes for an xyz and a neu value with these settings, composed into line (a
-// line of out, with out in fixed notation as operator<< sets it): the three components as
-// WriteVector and WriteNorthEastUp write them; the forms with a time field or RINEX offsets
-// through out itself.
-inline void PutComponents(FieldLine& line, long double a, long double b, long double c,
-                          long double unit, int wAB, int pAB, int wC, int pC)
-{
-  line.Fixed(coordunits::ToText(a, unit), wAB, pAB);
-  line.Fixed(coordunits::ToText(b, unit), wAB, pAB);
-  line.Fixed(coordunits::ToText(c, unit), wC, pC);
-}
-
+// line of out, with out in fixed notation as operator<< sets it); the forms with a time field
+// or RINEX offsets through out itself.
 template <class V>
 void PutByStream(FieldLine& line, std::ostream& out, const V& v)
 {
@@ -50,15 +41,15 @@ void PutByStream(FieldLine& line, std::ostream& out, const V& v)
 inline void PutXyz(FieldLine& line, std::ostream& out, const xyz& v)
 {
   if (xyzns::PrintTime) return PutByStream(line, out, v);
-  PutComponents(line, v.GetX(), v.GetY(), v.GetZ(), xyzns::Unit, xyzns::Width, xyzns::NDec,
-                xyzns::Width, xyzns::NDec);
+  coordunits::WriteVector(line, v.GetX(), v.GetY(), v.GetZ(), xyzns::Unit, xyzns::Width,
+                          xyzns::NDec);
 }
 
 inline void PutNeu(FieldLine& line, std::ostream& out, const neu& v)
 {
   if (neuns::PrintTime || neuns::PrintType == neuns::RINEX) return PutByStream(line, out, v);
-  PutComponents(line, v.GetN(), v.GetE(), v.GetU(), neuns::Unit, neuns::WidthNE, neuns::NDecNE,
-                neuns::WidthU, neuns::NDecU);
+  coordunits::WriteNorthEastUp(line, v.GetN(), v.GetE(), v.GetU(), neuns::Unit, neuns::WidthNE,
+                               neuns::NDecNE, neuns::WidthU, neuns::NDecU);
 }
 
 inline void PutValue(FieldLine& line, std::ostream& out, const xyz& v) { PutXyz(line, out, v); }

@@ -2,13 +2,13 @@
 // system B: a commented header, one fixed-column record per A point.
 #include "WriteTransPosFile.h"
 
-#include <algorithm>
 #include <fstream>
 #include <iomanip>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "functions/FileBuffer.h"
 #include "functions/FixedText.h"
 #include "PROGINC/ProgramError.h"
 #include "PROGINC/VarCout.h"
@@ -61,11 +61,9 @@ std::string ColumnHeader(bool vel, bool ell)
 
 void WriteTransPosFile(VelmorPP& spp, CoordDiffResults& r)
 {
-  // A buffer of about the file's size, at most a megabyte: the file of a big
-  // network goes out in few writes.  It is not cleared first.
-  const std::size_t size =
-      std::min<std::size_t>(1 << 20, (1 << 12) + 512 * static_cast<std::size_t>(spp.nA));
-  const auto buffer = std::make_unique_for_overwrite<char[]>(size);
+  // A large buffer: the file of a big network goes out in few writes.
+  const std::size_t size = WriteBufferSize(static_cast<std::size_t>(spp.nA));
+  const auto buffer = NewBuffer(size);
   std::fstream out;
   out.rdbuf()->pubsetbuf(buffer.get(), static_cast<std::streamsize>(size));
   out.open(spp.TransPosFile, std::ios::out | std::ios::trunc);
