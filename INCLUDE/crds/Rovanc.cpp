@@ -34,13 +34,16 @@ Rovanc::Rovanc(std::string& pt, mjd& ep, std::int32_t neph, std::int32_t nobs,
 {
 }
 
-void Rovanc::Parse(const char* line) { Scan(line, false, cwords(line)); }
+bool Rovanc::Parse(const char* line) { return Scan(line, false, cwords(line)); }
 
-void Rovanc::ParseOld(const char* line) { Scan(line, true, cwords(line)); }
+bool Rovanc::ParseOld(const char* line) { return Scan(line, true, cwords(line)); }
 
-void Rovanc::ParseCounted(const char* line, long words) { Scan(line, words != nValsInLine, words); }
+bool Rovanc::ParseCounted(const char* line, long words)
+{
+  return Scan(line, words != nValsInLine, words);
+}
 
-void Rovanc::Scan(const char* line, bool old, long nw)
+bool Rovanc::Scan(const char* line, bool old, long nw)
 {
   const char* const fun = old ? "Function:   Rovanc::ParseOld(*)" : "Function:   Rovanc::Parse(*)";
   const std::int32_t nvals = old ? nValsInLineOld : nValsInLine;
@@ -49,10 +52,10 @@ void Rovanc::Scan(const char* line, bool old, long nw)
                                       : "PROBLEM DECODING PPP DATA IN LINE: ") +
                       std::to_string(nw) + " VALUES IN LINE [!=" + std::to_string(nvals) + "]";
     ProgramWarning(fun, msg.c_str());
-    return;
+    return false;
   }
-  // Every field starts from 0 (the name empty), so a short scan leaves no
-  // value of an earlier line behind; the name is kept whole.
+  // The fields are scanned into locals and stored only when all of them
+  // read; the name is kept whole.
   unsigned long day = 0;
   long double sec = 0, x = 0, y = 0, z = 0, s0 = 0, gt = 0;
   long double q[6] = {0, 0, 0, 0, 0, 0};
@@ -89,8 +92,12 @@ void Rovanc::Scan(const char* line, bool old, long nw)
                                       : "PROBLEM READING PPP/KVB VALUES IN LINE: ") +
                       std::to_string(nr) + " READ VALUES [!=" + std::to_string(nvals) + "]";
     ProgramWarning(fun, msg.c_str());
+    // A record with fields missing would be transformed and written with
+    // zeros in their place.
+    return false;
   }
   Store(day, sec, n, s0, gt, x, y, z, q, name);
+  return true;
 }
 
 bool Rovanc::ParseWords(const LineWords& w)

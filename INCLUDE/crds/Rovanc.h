@@ -39,12 +39,14 @@ class Rovanc {
   ~Rovanc() = default;
 
   // A line of the current layout (23 words) and of the older one (21 words,
-  // without the Galileo counts).
-  void Parse(const char* line);
-  void ParseOld(const char* line);
+  // without the Galileo counts): true when every field read.  A line of
+  // another word count, or one with a field that does not read, is warned
+  // about and leaves the record unchanged (false).
+  bool Parse(const char* line);
+  bool ParseOld(const char* line);
   // The same for a line whose words the caller has counted (`words`): the
   // current layout when they are 23, else the older one.
-  void ParseCounted(const char* line, long words);
+  bool ParseCounted(const char* line, long words);
   // The same from the words of a line of either layout (by their count)
   // when every field is a plain number: true with the record filled as the
   // scan fills it; false, the record unchanged, for the caller to scan the
@@ -83,7 +85,7 @@ class Rovanc {
   friend std::istream& operator>>(std::istream& inp, Rovanc& rc);
 
  private:
-  void Scan(const char* line, bool old, long nw);
+  bool Scan(const char* line, bool old, long nw);
   // The record from the values of one line (n: the nine counts).
   void Store(unsigned long day, long double sec, const long (&n)[9], long double s0,
              long double gt, long double x, long double y, long double z,

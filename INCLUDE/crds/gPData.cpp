@@ -37,9 +37,14 @@ void gPData::ReadFile()
     }
     reserve.Before(RovanCoords, length);
     // Each line is parsed into a fresh record in its place in the list, from
-    // its words when they are plain numbers, else by the scanner.
-    if (Rovanc* rec = RovanCoords.EmplaceBack())
-      if (!split || !rec->ParseWords(words)) rec->ParseCounted(line, nw);
+    // its words when they are plain numbers, else by the scanner; a line with
+    // a field that does not read is warned about by the scanner and left out.
+    if (Rovanc* rec = RovanCoords.EmplaceBack()) {
+      if ((!split || !rec->ParseWords(words)) && !rec->ParseCounted(line, nw)) {
+        RovanCoords.Remove(RovanCoords.Length() - 1);
+        continue;
+      }
+    }
     ++nGPoints;
   }
 }

@@ -52,7 +52,8 @@ void tpModel::ReadFile()
   while (std::getline(inp, line)) {
     if (!line.empty() && line[0] == '#') continue;
     if (cwords(line.c_str()) != tp.GetNValsInLine()) continue;
-    tp.Parse(line.c_str());
+    // A line with a value that does not read is warned about and left out.
+    if (!tp.Parse(line.c_str())) continue;
     tPars.PushBack(tp);
     ++nTPars;
   }

@@ -57,16 +57,16 @@ trpar14::trpar14(std::string& iF, std::string& oF, long double ep, long double t
 {
 }
 
-void trpar14::Parse(const char* line)
+bool trpar14::Parse(const char* line)
 {
   long nw = cwords(line);
   if (nw != nValsInLine) {
     std::string msg = "PROBLEM DECODING 14 TRANS.PARS IN LINE: " + std::to_string(nw) +
                       " VALUES IN LINE [!=" + std::to_string(nValsInLine) + "]";
     ProgramWarning("Function:   trpar14::Parse(*)", msg.c_str());
-    return;
+    return false;
   }
-  // The names are kept whole, however long; fields the scan does not reach stay 0.
+  // The names are kept whole, however long.
   std::string n1(std::strlen(line) + 1, '\0'), n2(std::strlen(line) + 1, '\0');
   trpar14 t;
   int nr = std::sscanf(line, " %s %s  %Lf  %Lf %Lf %Lf %Lf %Lf %Lf %Lf  %Lf %Lf %Lf %Lf %Lf %Lf %Lf",
@@ -79,12 +79,15 @@ void trpar14::Parse(const char* line)
     std::string msg = "PROBLEM READING 14 TRANS.PARS IN LINE: " + std::to_string(nr) +
                       " READ VALUES [!=" + std::to_string(nValsInLine) + "]";
     ProgramWarning("Function:   trpar14::Parse(*)", msg.c_str());
+    // A set with values missing would transform with zeros in their place.
+    return false;
   }
   t.inFrame = n1.c_str();
   t.outFrame = n2.c_str();
   t.nValsInLine = nValsInLine;
   ToStoredUnits(t);
   *this = t;
+  return true;
 }
 
 std::ostream& operator<<(std::ostream& out, trpar14& tp)

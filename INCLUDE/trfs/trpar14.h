@@ -39,8 +39,10 @@ class trpar14 {
   trpar14& operator=(const trpar14& tp) = default;
   ~trpar14() = default;
 
-  // Fills the set from one parameter-file line of 17 words.
-  void Parse(const char* line);
+  // Fills the set from one parameter-file line of 17 words: true when every
+  // value read.  A line of another word count, or one with a value that does
+  // not read, is warned about and leaves the set unchanged (false).
+  bool Parse(const char* line);
 
   std::int32_t GetNValsInLine() const { return nValsInLine; }
   std::string& ValInFrame() { return inFrame; }

@@ -129,33 +129,30 @@ TEST(PppFile, SecondThatRoundsToAFullDayIsWrittenAsTheNextDay)
   EXPECT_EQ(s.str().substr(0, 14), " 60000     0.0");
 }
 
-TEST(PppFile, BadLinesAreWarnedAboutAndNothingLeaksFromTheLineBefore)
+// A line of another word count and a line with a field that does not read
+// (in either layout) are warned about and left out; the lines after them read.
+TEST(PppFile, BadLinesAreWarnedAboutAndLeftOut)
 {
   std::string path = PppFile(
       std::string(kCurrent) + "\n" +
       "59000 0.0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 TOO_SHORT\n" +  // 22 words
       "59003 60.0 7 x 3 4 5 6 7 8 9 0.1 0.2 1 2 3 4 5 6 7 8 9 NOSCAN\n" +
       "59004 60.0 7 8 9 10 11 12 13 0.1 0.2 1 2 3 4 5 6 7 8 x OLDNOSCAN\n" +
+      "59005 0.0 1 2 3 4 5 6 7 8 9 0 0 4194425,7744 2 3 0 0 0 0 0 0 COMMA\n" +
+      // The day out of range is not reached: the line is left out before its epoch is set.
+      "200000 0.0 1 2 3 4 5 6 7 8 9 0 0 1 2 3 0 0 0 0 0 x FAR\n" +
       "\n" +
       kOld + "\n");
   auto r = RunInChild([&] {
     gPData d;
     d.SetFile(path.c_str());
     d.ReadFile();
-    std::cout << std::setprecision(12) << d.GetNGPoints() << "\n";
-    for (long i = 0; i < d.GetNGPoints(); ++i)
-      std::cout << d.ValPt(i) << "|" << d.ValEph(i).GetMJDay() << " " << d.ValNEph(i) << " "
-                << d.ValNObs(i) << " " << d.ValNObsG(i) << " "
-                << static_cast<double>(d.ValPos(i).GetX()) << " "
-                << static_cast<double>(d.ValQ23(i)) << "\n";
+    std::cout << d.GetNGPoints() << "\n";
+    for (long i = 0; i < d.GetNGPoints(); ++i) std::cout << d.ValPt(i) << "\n";
+    std::cout << Written(d);
   });
   EXPECT_EQ(r.code, 0);
-  EXPECT_EQ(r.out,
-            "4\n"
-            "GOPE|59000 2880 25000 12000 4194424.116 -3.4567891e-08\n"
-            "|59003 7 0 0 0 0\n"
-            "|59004 7 8 9 1 0\n"
-            "AB12|59001 100 2000 1200 1 -4.5e-07\n");
+  EXPECT_EQ(r.out, std::string("2\nGOPE\nAB12\n") + kHeader + kCurrentOut + kOldOut);
   EXPECT_EQ(r.err,
             Warning("Function:   gPData::ReadFile()",
                     "PROBLEM DECODING PPP DATA IN LINE: 22 VALUES IN LINE [!=23 || !=21]") +
@@ -163,25 +160,35 @@ TEST(PppFile, BadLinesAreWarnedAboutAndNothingLeaksFromTheLineBefore)
                         "PROBLEM READING PPP/KVB VALUES IN LINE: 3 READ VALUES [!=23]") +
                 Warning("Function:   Rovanc::ParseOld(*)",
                         "PROBLEM READING (OLD) PPP/KVB VALUES IN LINE: 19 READ VALUES [!=21]") +
+                Warning("Function:   Rovanc::Parse(*)",
+                        "PROBLEM READING PPP/KVB VALUES IN LINE: 14 READ VALUES [!=23]") +
+                Warning("Function:   Rovanc::Parse(*)",
+                        "PROBLEM READING PPP/KVB VALUES IN LINE: 21 READ VALUES [!=23]") +
                 Warning("Function:   gPData::ReadFile()",
                         "PROBLEM DECODING PPP DATA IN LINE: 0 VALUES IN LINE [!=23 || !=21]"));
 }
 
-TEST(PppFile, DirectParseOfAWrongWordCountKeepsTheRecord)
+TEST(PppFile, DirectParseOfABadLineKeepsTheRecord)
 {
   auto r = RunInChild([] {
     Rovanc rc;
-    rc.Parse(kCurrent);
-    rc.Parse(kOld);
-    rc.ParseOld(kCurrent);
-    std::cout << rc.Pt << " " << rc.nObsE << "\n";
+    const bool good = rc.Parse(kCurrent);
+    const bool bad[] = {rc.Parse(kOld), rc.ParseOld(kCurrent),
+                        rc.Parse("59003 60.0 7 8 3 4 5 6 7 8 9 0.1 0.2 1 2 3 4 5 6 7 8 x NOSCAN"),
+                        rc.ParseOld("59004 60.0 7 8 9 10 11 12 13 0.1 0.2 1 x 3 4 5 6 7 8 9 OLD")};
+    std::cout << std::setprecision(8) << good << bad[0] << bad[1] << bad[2] << bad[3] << " " << rc.Pt << " " << rc.nObsE
+              << " " << static_cast<double>(rc.Q23) << "\n";
   });
-  EXPECT_EQ(r.out, "GOPE 5000\n");
+  EXPECT_EQ(r.out, "10000 GOPE 5000 -3.4567891e-08\n");
   EXPECT_EQ(r.err,
             Warning("Function:   Rovanc::Parse(*)",
                     "PROBLEM DECODING PPP DATA IN LINE: 21 VALUES IN LINE [!=23]") +
                 Warning("Function:   Rovanc::ParseOld(*)",
-                        "PROBLEM DECODING (OLD) PPP DATA IN LINE: 23 VALUES IN LINE [!=21]"));
+                        "PROBLEM DECODING (OLD) PPP DATA IN LINE: 23 VALUES IN LINE [!=21]") +
+                Warning("Function:   Rovanc::Parse(*)",
+                        "PROBLEM READING PPP/KVB VALUES IN LINE: 21 READ VALUES [!=23]") +
+                Warning("Function:   Rovanc::ParseOld(*)",
+                        "PROBLEM READING (OLD) PPP/KVB VALUES IN LINE: 12 READ VALUES [!=21]"));
 }
 
 TEST(PppFile, FatalFaults)

@@ -188,7 +188,6 @@ def replace_word(line: str, index: int, word: str) -> str:
 
 PPP_GOOD = ppp_line()
 PPP_SECOND = ppp_line(day=60311, name="GRAZ", pos=(4194423.8343, 1162702.6784, 4647245.4333))
-PPP_ZERO_AFTER_13 = ppp_line(pos=(0, 0, 0), q=(0,) * 6, name="")
 
 BSW_GOOD = bsw_line()
 BSW_SECOND = bsw_line(name="GRAZ", pos=(4194423.832936, 1162702.678146, 4647245.430014))
@@ -247,20 +246,18 @@ def ppp_cases():
         ("long_lines", b(pad(PPP_GOOD) + "x" * 600 + "\n" + PPP_SECOND), None,
          [PPP_GOOD, PPP_SECOND]),
         ("truncated", b(PPP_GOOD[:150] + "\n" + PPP_SECOND + PPP_GOOD[:77]), None, [PPP_SECOND]),
+        # A line with a field that does not read is warned about and left out.
         ("not_a_number", b(replace_word(PPP_GOOD, 13, "X=4292611.2060") + PPP_SECOND),
-         warning(W_ROVANC, PPP_READ.format(13)), [PPP_ZERO_AFTER_13, PPP_SECOND]),
+         warning(W_ROVANC, PPP_READ.format(13)), [PPP_SECOND]),
         ("overflow", b(replace_word(PPP_GOOD, 13, "1e5000")
                        + replace_word(PPP_SECOND, 3, "99999999999999999999")),
          warning(W_ROVANC, PPP_READ.format(13)),
-         [PPP_ZERO_AFTER_13, ppp_line(day=60311, name="GRAZ",
-                                      pos=(4194423.8343, 1162702.6784, 4647245.4333),
-                                      counts=(2880, 2147483647, 19652, 14882, 8617, 17, 12, 3, 2))]),
+         [ppp_line(day=60311, name="GRAZ", pos=(4194423.8343, 1162702.6784, 4647245.4333),
+                   counts=(2880, 2147483647, 19652, 14882, 8617, 17, 12, 3, 2))]),
         ("nan", b(replace_word(PPP_GOOD, 15, "NaN") + PPP_SECOND),
-         warning(W_ROVANC, PPP_READ.format(15)),
-         [ppp_line(pos=(4292611.2060, 1113640.0172, 0), q=(0,) * 6, name=""), PPP_SECOND]),
+         warning(W_ROVANC, PPP_READ.format(15)), [PPP_SECOND]),
         ("infinity", b(replace_word(PPP_GOOD, 11, "-inf") + PPP_SECOND),
-         warning(W_ROVANC, PPP_READ.format(11)),
-         [ppp_line(s0=0, gt=0, pos=(0, 0, 0), q=(0,) * 6, name=""), PPP_SECOND]),
+         warning(W_ROVANC, PPP_READ.format(11)), [PPP_SECOND]),
         ("crlf_no_last_line_end", b((PPP_GOOD + PPP_SECOND).replace("\n", "\r\n")[:-2]), None,
          [PPP_GOOD, PPP_SECOND]),
         ("long_name", b(replace_word(PPP_GOOD, 22, "N" * 40 + "_LONGER_THAN_ITS_FIELD")), None,

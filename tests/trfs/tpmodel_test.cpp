@@ -115,23 +115,61 @@ TEST(Trpar14, FileLayoutIsOneLineWithoutLineEnd)
   EXPECT_EQ(Print(tp, 7, false), "");
 }
 
+// A line of another word count and a line with a value that does not read
+// both leave the set as it was.
 TEST(Trpar14, ParseWarnsOnWrongWordCountAndOnFieldsThatDoNotScan)
 {
   auto r = RunInChild([] {
     trpar14 tp;
-    tp.Parse("A B 2000.0 1 2 3 4 5 6 7 8 9 10 11 12 13 14");
-    tp.Parse("A B 2000.0 1 2 3 4 5 6 7 8 9 10 11 12 13");  // 16 words: unchanged
-    std::cout << tp.inFrame << " " << static_cast<double>(tp.TX) << "\n";
-    tp.Parse("C D 2000.0 1 2 x 4 5 6 7 8 9 10 11 12 13 14");
-    std::cout << tp.inFrame << " " << static_cast<double>(tp.TY) << " "
-              << static_cast<double>(tp.TZ) << " " << static_cast<double>(tp.dRZ) << "\n";
+    const bool good = tp.Parse("A B 2000.0 1 2 3 4 5 6 7 8 9 10 11 12 13 14");
+    const bool shortLine = tp.Parse("C D 2000.0 1 2 3 4 5 6 7 8 9 10 11 12 13");  // 16 words
+    const bool noScan = tp.Parse("C D 2000.0 1 2 x 4 5 6 7 8 9 10 11 12 13 14");
+    std::cout << good << shortLine << noScan << " " << tp.inFrame << " "
+              << static_cast<double>(tp.TX) << " " << static_cast<double>(tp.TZ) << " "
+              << static_cast<double>(tp.dTZ) << "\n";
   });
   EXPECT_EQ(r.code, 0);
-  EXPECT_EQ(r.out, "A 0.001\nC 0.002 0 0\n");
+  EXPECT_EQ(r.out, "100 A 0.001 0.003 0.01\n");
   EXPECT_EQ(r.err, Warning("Function:   trpar14::Parse(*)",
                            "PROBLEM DECODING 14 TRANS.PARS IN LINE: 16 VALUES IN LINE [!=17]") +
                        Warning("Function:   trpar14::Parse(*)",
                                "PROBLEM READING 14 TRANS.PARS IN LINE: 5 READ VALUES [!=17]"));
+}
+
+// A line whose values do not all read (comma decimals, a word that is no
+// number) is warned about and not stored: the set after it keeps its place
+// as the first that joins its frames, and a pair only the bad line named
+// finds no set.
+TEST(TpModel, LinesWithValuesThatDoNotReadAreLeftOut)
+{
+  auto r = RunInChild([] {
+    tpModel m = ModelOf(
+        "ITRF2014 ETRF2014 1989.0 0 0 0 0 0 0 0 0 0 0 0 0,085 0,531 -0,770\n"
+        "ITRF2015 ETRF2015 1989.0 0 0 0 0 0 0 0 0 0 x 0 0 0 0\n"
+        "ITRF2014 ETRF2014 1989.0 0 0 0 0 0 0 0 0 0 0 0 0.085 0.531 -0.770\n");
+    std::string a = "ITRF2014", b = "ETRF2014", c = "ITRF2015", d = "ETRF2015";
+    std::cout << m.GetNTPars() << " " << m.SetParameters(a, b) << m.GetParametersIndex() << " "
+              << m.SetParameters(c, d) << m.GetParametersIndex() << "\n";
+    m.SetParameters(a, b);
+    m.SetTransMatrix();
+    trpar14ns::PrintType = trpar14ns::OUT;
+    std::cout << std::fixed;
+    m.PrintIthData(std::cout);
+  });
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out,
+            "1 10 0-1\n"
+            "                         EPH      TX      TY      TZ      D       RX      RY      RZ\n"
+            "      FROM       TO    [year]    [mm]    [mm]    [mm]  [1e-9]   [mas]   [mas]   [mas]\n"
+            "  -----------------------------------------------------------------------------------\n"
+            "  ITRF2014 ETRF2014    1989.0     0.0     0.0     0.0    0.00   0.000   0.000   0.000\n"
+            "                     [RATES:]     0.0     0.0     0.0    0.00   0.085   0.531  -0.770\n"
+            "  -----------------------------------------------------------------------------------\n"
+            "\n");
+  EXPECT_EQ(r.err, Warning("Function:   trpar14::Parse(*)",
+                           "PROBLEM READING 14 TRANS.PARS IN LINE: 15 READ VALUES [!=17]") +
+                       Warning("Function:   trpar14::Parse(*)",
+                               "PROBLEM READING 14 TRANS.PARS IN LINE: 12 READ VALUES [!=17]"));
 }
 
 TEST(Trpar14, StreamReaderWarnsFromTheFirstFailedFieldOn)
