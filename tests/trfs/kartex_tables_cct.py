@@ -7,7 +7,9 @@ For every end-to-end case run_* whose report holds a transformation table, the
 parameter set that joins the two frames is taken from the case's parameter file
 (first set in file order, direct before reversed), turned into a PROJ Helmert
 step (metres, arc-seconds, ppm; a reversed set as the step's inverse), and the
-positions of the case's input file are transformed by cct at their epochs.
+positions of the case's input file are transformed by cct at their epochs.  A
+parameter line or a PPP line with a value that is not a finite number is left
+out, as Kartex leaves it out.
 Checked are: the input, result and difference columns of the table and the
 epoch (decimal year from the calendar), the CV velocities against the
 difference of two cct runs one year apart, and the result files: positions,
@@ -16,6 +18,7 @@ velocities (+proj=topocentric at the transformed position).
 Exit code 0 when every number agrees, 1 otherwise.
 """
 import datetime
+import math
 import os
 import subprocess
 import sys
@@ -57,6 +60,16 @@ def options(args):
     return opt
 
 
+def finite(words):
+    """The words as numbers, or None when one of them is not a finite number
+    (such a line is left out by the reader)."""
+    try:
+        v = [float(t) for t in words]
+    except ValueError:
+        return None
+    return v if all(math.isfinite(x) for x in v) else None
+
+
 def helmert(parfile, src, dst):
     for line in open(parfile):
         if line.startswith("#") or len(line.split()) != 17:
@@ -67,9 +80,9 @@ def helmert(parfile, src, dst):
             inv = False
         elif (w[0], w[1]) == (dst, src):
             inv = True
-        if inv is None:
+        v = finite(w[2:])
+        if inv is None or v is None:
             continue
-        v = [float(t) for t in w[2:]]
         mm = lambda x: x / 1000.0
         mas = lambda x: x / 1000.0
         ppb = lambda x: x / 1000.0
@@ -98,6 +111,8 @@ def read_input(kind, path):
             continue
         w = line.split()
         if kind == "p":
+            if finite(w[:-1]) is None:
+                continue
             recs.append((w[-1], [float(t) for t in w[-10:-7]], None, int(w[0]), float(w[1])))
         elif kind == "b":
             recs.append((w[8], [float(t) for t in w[2:5]], None, int(w[0]), float(w[1])))

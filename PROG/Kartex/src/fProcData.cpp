@@ -51,7 +51,8 @@ void FrameLines(Kartex& mcs) {
 }
 
 // Common start of every kind: section title, frames, choice of the set and its
-// table.  Returns false when nothing is to be transformed.
+// table.  Returns false when the frames are equal and nothing is to be
+// transformed.
 bool ChooseSet(Kartex& mcs, const KindTexts& k, std::string& inF, std::string& outF) {
   const bool verbose = mcs.Verbose.IsSet();
   ProgramSubTitle(k.section, 0);
@@ -67,11 +68,13 @@ bool ChooseSet(Kartex& mcs, const KindTexts& k, std::string& inF, std::string& o
     return false;
   }
 
+  // Without a set joining the frames nothing can be transformed: the run ends
+  // here, before any result file is opened, rather than pass on the data as
+  // read under the final frame's name.
   if (!mcs.TPs14.SetParameters(inF, outF)) {
-    const std::string warn = "INPUT DATUM <" + mcs.dFrom.Rec + "> AND/OR OUTPUT DATUM <" +
+    const std::string text = "INPUT DATUM <" + mcs.dFrom.Rec + "> AND/OR OUTPUT DATUM <" +
                              mcs.dTo.Rec + "> NOT FOUND IN 14 PARAMETERS TRANSFORMATION FILE!";
-    ProgramWarning("Kartex", warn.c_str());
-    return false;
+    ProgramError("Kartex", text.c_str(), false);
   }
 
   mcs.TPs14.SetTransMatrix();
