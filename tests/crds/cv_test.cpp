@@ -276,7 +276,9 @@ TEST(CvFile, LinesThatDoNotScanEndTheRun) {
       {kX, "abc", parse, "PROBLEM READING CRD/VEL VALUES IN LINE: 2 READ VALUES [!=28]"},
       {kId, "x12", parse, "PROBLEM READING CRD/VEL VALUES IN LINE: 0 READ VALUES [!=28]"},
       {kDate, "2024/03/05", parse, "PROBLEM READING DATE IN CRD/VEL VALUES: 1 READ VALUES [!=3]"},
+      {kDate, "2024-03", parse, "PROBLEM READING DATE IN CRD/VEL VALUES: 2 READ VALUES [!=3]"},
       {kTime, "12-30-07", parse, "PROBLEM READING TIME IN CRD/VEL VALUES: 1 READ VALUES [!=3]"},
+      {kTime, "12:30", parse, "PROBLEM READING TIME IN CRD/VEL VALUES: 2 READ VALUES [!=3]"},
       {kDate, "2024-13-05", "Function:   ymdhms::TestDatum()", "Input MONTH not valid!"},
       {kTime, "24:00:00", "Function:   ymdhms::TestDatum()", "Input HOUR not valid!"},
       // 67437 would wrap to 1901 in 16 bits.
