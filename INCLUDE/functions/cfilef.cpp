@@ -29,6 +29,12 @@ long LastSeparator(const char* file) {
 bool FileExists(char* f) { return Readable(f); }
 bool FileExists(const std::string& f) { return Readable(f.c_str()); }
 
+bool IsStreamFile(const char* f) {
+  struct stat st;
+  return stat(f, &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
+bool IsStreamFile(const std::string& f) { return IsStreamFile(f.c_str()); }
+
 bool RemFile(const char* file) {
   if (std::remove(file) == 0) return true;
   return errno == ENOENT;

@@ -34,6 +34,9 @@ def error(text):
     return f"\n**** Tabulo: Error -> {text} ****\n     Exiting Tabulo ... \n\n"
 
 
+TWICE = error("INPUT DATA FILE CAN NOT BE READ TWICE (NOT A REGULAR FILE)!")
+
+
 def not_a_number(line, shown):
     return error(f"LINE {line}: '{shown}' IS NOT A FINITE NUMBER")
 
@@ -214,10 +217,10 @@ def input_cases():
         ("crlf", ["-fd.txt"], {"d.txt": good.replace(b"\n", b"\r\n")}, report("d.txt", X), ""),
         # Opens, but reading it fails.
         ("unreadable", ["-f/proc/self/mem"], {}, "", error("INPUT DATA FILE CAN NOT BE READ!")),
-        # A file that does not read the same twice (a pipe is empty at the second reading).
-        ("not_the_same_twice", ["-f/dev/stdin"], {},
-         settings("/dev/stdin", 3, 2, 15, 8, False),
-         error("INPUT DATA FILE CHANGED BETWEEN THE TWO READINGS!")),
+        # Data that cannot be read twice, refused before the scan: a pipe behind /dev/stdin,
+        # and a named pipe whose writer still waits for a reader after the run.
+        ("pipe", ["-f/dev/stdin"], {}, "", TWICE),
+        ("fifo", ["-ffifo.txt"], {"d.txt": good}, "", TWICE),
         ("block_length_negative", ["-fd.txt", "-n-2"], {"d.txt": good}, "",
          error("NUMBER OF RECORDS IN A DATA BLOCK MUST BE AT LEAST 1")),
         # 1e12 does not fit the block length: it is held at the largest 32-bit count.
@@ -230,11 +233,14 @@ def input_cases():
          error("NUMBER OF RECORDS IN A DATA BLOCK MUST BE AT MOST 46340")),
     ]
     for what, args, files, stdout, stderr in cases:
-        stdin = good if what == "not_the_same_twice" else None
         write_case(f"bad_input_{what}", args, files, stdout, stderr, 1 if stderr else 0)
-        if stdin is not None:
-            with open(os.path.join(CASES, f"bad_input_{what}", "stdin"), "wb") as f:
-                f.write(stdin)
+    with open(os.path.join(CASES, "bad_input_pipe", "stdin"), "wb") as f:
+        f.write(good)
+    # The fixture that feeds the named pipe stays as it was.
+    make_bad_cases.write_case("bad_input_fifo", ["-ffifo.txt"], {"d.txt": good}, "", TWICE, 1,
+                              out={"d.txt": good.decode()}, cases=CASES)
+    with open(os.path.join(CASES, "bad_input_fifo", "fifo"), "w") as f:
+        f.write("fifo.txt d.txt\n")
 
 
 if __name__ == "__main__":

@@ -23,7 +23,6 @@ sys.path.insert(0, CASES)
 import make_bad_cases as mk  # noqa: E402  (the frames and the case writer)
 import velmor_reference as ref  # noqa: E402
 
-mk.CASES = CASES
 PROG = "Velmor++"
 PLAIN = open(os.path.join(CASES, "run_7par_plain", "in", "input.txt"), encoding="latin-1").read()
 VEL = open(os.path.join(CASES, "run_14par_plain", "in", "input.txt"), encoding="latin-1").read()
@@ -33,6 +32,11 @@ READ_B = "ERROR READING POINT IN B COORDINATE SYSTEM (CAN NOT READ ALL PARAMETER
 
 def title():
     return ref.title()
+
+
+def write_case(*args, **kw):
+    # Into the estimator's folder: the writer's default folder is bound to Kartex's.
+    mk.write_case(*args, cases=CASES, **kw)
 
 
 def replace_field(text, letter, name, index, value):
@@ -60,25 +64,25 @@ def with_keywords(text, *lines):
 def echo_case(name, text, error):
     """A run that ends with `error` after the input echo, before any adjustment."""
     d = os.path.join(CASES, name)
-    mk.write_case(name, ["input.txt"], {"input.txt": text.encode("latin-1")}, "", "", 1)
+    write_case(name, ["input.txt"], {"input.txt": text.encode("latin-1")}, "", "", 1)
     c = ref.Case(os.path.join(d, "in", "input.txt"))
     stdout = title() + ref.print_data(c, "input.txt")
-    mk.write_case(name, ["input.txt"], {"input.txt": text.encode("latin-1")}, stdout,
+    write_case(name, ["input.txt"], {"input.txt": text.encode("latin-1")}, stdout,
                   mk.error(PROG, error), 1, absent=("trans.txt",))
 
 
 def read_error_case(name, data, error):
     """A run that ends while the points are read: the title block only, no result file."""
-    mk.write_case(name, ["input.txt"], {"input.txt": data}, title(), mk.error(PROG, error), 1,
+    write_case(name, ["input.txt"], {"input.txt": data}, title(), mk.error(PROG, error), 1,
                   absent=("trans.txt",))
 
 
 def full_run_case(name, data, stderr="", absent=()):
     """A run whose broken lines are skipped or decode to nothing: the reference's whole run."""
-    mk.write_case(name, ["input.txt"], {"input.txt": data}, "", "", 0)
+    write_case(name, ["input.txt"], {"input.txt": data}, "", "", 0)
     d = os.path.join(CASES, name)
     o, files, c = ref.report(d)
-    mk.write_case(name, ["input.txt"], {"input.txt": data}, o, stderr, c.rc, out=files,
+    write_case(name, ["input.txt"], {"input.txt": data}, o, stderr, c.rc, out=files,
                   absent=absent)
 
 
@@ -147,16 +151,27 @@ def main():
                   with_keywords(VEL, "*OUT_FILE_TRANS second.txt", "*TREF 2020.25").encode(),
                   absent=("trans.txt",))
     # A file that cannot be read, and a result file that is a folder.
-    mk.write_case("bad_unreadable", ["input.txt"], {"input.txt": PLAIN.encode()}, title(),
+    write_case("bad_unreadable", ["input.txt"], {"input.txt": PLAIN.encode()}, title(),
                   mk.error(PROG, "INPUT DATA FILE CAN NOT BE OPENED!"), 1)
     with open(os.path.join(CASES, "bad_unreadable", "unreadable"), "w") as f:
         f.write("input.txt\n")
+    # An input that cannot be read twice is refused before it is read: a pipe behind /dev/stdin
+    # and a named pipe, whose writer still waits for a reader after the run.  No result file is
+    # written, and the fixture that feeds the named pipe stays as it was.
+    twice = mk.error(PROG, "INPUT DATA FILE CAN NOT BE READ TWICE (NOT A REGULAR FILE)!")
+    write_case("bad_input_pipe", ["/dev/stdin"], {}, title(), twice, 1, absent=("trans.txt",))
+    with open(os.path.join(CASES, "bad_input_pipe", "stdin"), "w") as f:
+        f.write(PLAIN)
+    write_case("bad_input_fifo", ["fifo.inp"], {"input.txt": PLAIN.encode()}, title(), twice, 1,
+                  out={"input.txt": PLAIN}, absent=("trans.txt",))
+    with open(os.path.join(CASES, "bad_input_fifo", "fifo"), "w") as f:
+        f.write("fifo.inp input.txt\n")
     d = os.path.join(CASES, "bad_result_is_folder")
     text = PLAIN.replace("*OUT_FILE_TRANS trans.txt", "*OUT_FILE_TRANS sub")
-    mk.write_case("bad_result_is_folder", ["input.txt"], {"input.txt": text.encode(), "sub/keep": b""},
+    write_case("bad_result_is_folder", ["input.txt"], {"input.txt": text.encode(), "sub/keep": b""},
                   "", "", 0)
     o, _, _ = ref.report(d)
-    mk.write_case("bad_result_is_folder", ["input.txt"], {"input.txt": text.encode(), "sub/keep": b""},
+    write_case("bad_result_is_folder", ["input.txt"], {"input.txt": text.encode(), "sub/keep": b""},
                   o, mk.error(PROG, "OUTPUT FILE WITH TRANSFORMED COORDINATES CAN NOT BE CREATED: sub"), 1)
 
 

@@ -12,6 +12,9 @@ A case is a folder:
   absent      names of files the run must not leave behind, one per line
   unreadable  names of fixtures made unreadable (mode 000) before the run, one per line; a
               run as root, for whom every file reads, is made as the user nobody
+  fifo        lines "NAME FIXTURE": a named pipe NAME is made in the scratch folder, and a
+              writer started before the program copies the fixture into it (the writer is
+              ended after the run, also while it still waits for a reader)
 
 Only the run's date and time in the title block and the measured run times
 are masked, in the actual output, as "DATE: YYYY-MM-DD  hh:mm:ss" (in the
@@ -80,6 +83,13 @@ def main():
             os.chmod(copy, 0o755)
             exe = copy
             user = dict(user=65534, group=65534, extra_groups=[])
+        writers = []
+        for line in read(os.path.join(case, "fifo")).decode().splitlines():
+            name, fixture = line.split()
+            os.mkfifo(os.path.join(scratch, name))
+            writers.append(subprocess.Popen(["sh", "-c", 'exec cat -- "$1" > "$2"', "sh",
+                                             fixture, name], cwd=scratch,
+                                            stderr=subprocess.DEVNULL))
         try:
             run = subprocess.run([exe] + args, input=stdin, cwd=scratch, env=env,
                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120,
@@ -87,6 +97,10 @@ def main():
         except subprocess.TimeoutExpired:
             print("the program did not end within 120 s")
             return 1
+        finally:
+            for w in writers:
+                w.kill()
+                w.wait()
         for what, actual in (("stdout", run.stdout), ("stderr", run.stderr)):
             expected = read(os.path.join(case, what))
             if mask(actual) != expected:

@@ -189,7 +189,10 @@ def check_case(case_dir):
     if pipeline is None:
         fail(case, "the report holds a table, but no parameter set joins the frames")
         return True
-    recs = read_input(kind, os.path.join(case_dir, "in", opt[kind]))
+    # An input read from standard input is the case's stdin file.
+    src = os.path.join(case_dir, "stdin") if opt[kind] == "/dev/stdin" else \
+        os.path.join(case_dir, "in", opt[kind])
+    recs = read_input(kind, src)
     if len(recs) != len(blocks):
         fail(case, f"{len(blocks)} table records for {len(recs)} input records")
         return True

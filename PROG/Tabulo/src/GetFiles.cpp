@@ -149,6 +149,11 @@ void Tabulo::GetFiles(int nargc, char* cargv[]) {
     return;
   }
 
+  // The scan and the statistics read the file one after the other: a pipe, a FIFO or a
+  // terminal would give its data to the scan only, and a FIFO would wait for another writer
+  // at each opening.
+  if (isFile && IsStreamFile(datafile))
+    ProgramError(kProg, "INPUT DATA FILE CAN NOT BE READ TWICE (NOT A REGULAR FILE)!");
   if (isFile && !FileExists(datafile)) ProgramError(kProg, "INPUT DATA FILE CAN NOT BE OPENED!");
 }
 

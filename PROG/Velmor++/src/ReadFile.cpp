@@ -63,6 +63,9 @@ void ForEachLine(const VelmorPP& spp, F onLine)
 
 bool Has(const std::string& line, const char* key) { return line.find(key) != std::string::npos; }
 
+// The bytes of a line, by which the second reading recognises the lines of the first.
+std::size_t Fingerprint(const std::string& line) { return std::hash<std::string_view>{}(line); }
+
 // The text after the first blank-delimited word and the white space that follows it; null when
 // the line holds no word.
 const char* AfterFirstWord(const std::string& line)
@@ -336,7 +339,9 @@ int RateFlags(const VelmorPP& s) { return CountTrue({s.idTX, s.idTY, s.idTZ, s.i
 
 void CheckData(VelmorPP& spp)
 {
+  spp.FirstReading.clear();
   ForEachLine(spp, [&spp](LineKind kind, const std::string& line) {
+    spp.FirstReading.push_back(Fingerprint(line));
     if (kind == LineKind::Keyword) ApplyKeywords(spp, line);
     else if (kind == LineKind::PointA) ++spp.nA;
     else if (kind == LineKind::PointB) ++spp.nB;
@@ -345,8 +350,16 @@ void CheckData(VelmorPP& spp)
 
 void ReadData(VelmorPP& spp)
 {
+  // The members were sized by what the first reading counted: every line it acted on must
+  // come again, unchanged and in its place, and no other, so that each value stored is one
+  // read now and none is left unset.
+  const char* const changed = "INPUT DATA FILE CHANGED BETWEEN THE TWO READINGS!";
+  const std::vector<std::size_t>& seen = spp.FirstReading;
+  std::size_t k = 0;
   std::int32_t iA = 0, iB = 0, iId = 0;
   ForEachLine(spp, [&](LineKind kind, const std::string& line) {
+    if (k == seen.size() || Fingerprint(line) != seen[k]) ProgramError(kProg, changed);
+    ++k;
     if (kind == LineKind::Keyword) {
       if (!Has(line, "*IPt")) return;
       std::vector<char> first(line.size() + 1, '\0'), name(line.size() + 1, '\0');
@@ -366,6 +379,7 @@ void ReadData(VelmorPP& spp)
       ++iB;
     }
   });
+  if (k != seen.size()) ProgramError(kProg, changed);
   if (!spp.isVel) spp.idTX = spp.idTY = spp.idTZ = spp.idD = spp.idRX = spp.idRY = spp.idRZ = false;
 }
 

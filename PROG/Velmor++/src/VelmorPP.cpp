@@ -79,6 +79,11 @@ void VelmorPP::GetInputData(int nargc, char const** cargv)
     InputFile.clear();
     std::cin >> InputFile;
   }
+  // The file is read twice (keywords and counts, then the points): a pipe, a FIFO or a
+  // terminal would give its data to the first reading only, and a FIFO would wait for another
+  // writer at each opening.
+  if (IsStreamFile(InputFile))
+    ProgramError("Velmor++", "INPUT DATA FILE CAN NOT BE READ TWICE (NOT A REGULAR FILE)!");
   if (!FileExists(InputFile)) ProgramError("Velmor++", "INPUT DATA FILE CAN NOT BE OPENED!");
 }
 

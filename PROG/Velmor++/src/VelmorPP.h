@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "gdata/elipsoid.h"
 #include "gdata/flh.h"
@@ -31,6 +32,10 @@ class VelmorPP {
   bool isVel;
   bool isMaxIter;
   bool isIterThres;
+
+  // A fingerprint of each line the keyword pass acted on (keyword and point lines, in file
+  // order): the point pass must find the same lines.
+  std::vector<std::size_t> FirstReading;
 
   std::int32_t nA;   // points of system A
   std::int32_t nB;   // points of system B
