@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -85,7 +87,7 @@ TEST(OlderFlhErrors, FrameFollowsEarlierOutputOnItsOwnLines)
 
 // A table composed in memory and written in pieces: the rows before a fault
 // (the last one in part) come before the frame on the same stream.
-TEST(OlderFlhErrors, FramesFollowTheRowsComposedBeforeThem)
+TEST(OlderFaultFrames, FollowTheRowsComposedBeforeThem)
 {
   const std::string rows = "  PT1     1\n  PT2";
   const std::string stars(60, '*');
@@ -96,7 +98,9 @@ TEST(OlderFlhErrors, FramesFollowTheRowsComposedBeforeThem)
          m(2, 0) = 1;
        }, "\n" + stars + "\nMATRIX::ERROR:\n\n"},
   };
-  for (const auto& [fault, frame] : cases) {
+  for (const auto& c : cases) {
+    const std::function<void()>& fault = c.first;
+    const std::string& frame = c.second;
     const ProcessResult r = RunInChild([&fault] {
       FieldLine line(std::cout);
       line.Text("PT1", 5);
