@@ -29,8 +29,8 @@ def print_medians(times, labels, order, header, width):
     in the given order, the labels in a field of width."""
     print(header)
     for k in order:
-        wall = statistics.median(w for w, _ in times[k])
-        cpu = statistics.median(c for _, c in times[k])
+        wall = statistics.median(t[0] for t in times[k])
+        cpu = statistics.median(t[1] for t in times[k])
         print("  %-*s %8.3f  %8.3f" % (width, labels[k], wall, cpu))
 
 

@@ -4,10 +4,13 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "functions/FixedText.h"
+
 namespace classerror {
 
 void Error(const char* cls, const char* text)
 {
+  FlushPendingLines();  // the lines composed before the fault first
   std::cout << "\n**** " << cls << ": Error -> " << text << " ****\n"
             << "     Exiting class " << cls << " ... \n";
   std::cout.flush();

@@ -11,23 +11,33 @@
 
 namespace crdscan {
 
-// Before each record is appended, Before() makes room in the list for the
-// records still to come, estimated from the file's size and the mean length
-// of the record lines so far: a file of equal lines is stored in one block,
-// written once, without the moves and the spare half of geometric growth.
-// A file of unknown size (a pipe) grows as the list grows by itself.
+// Before the first record is appended, Before() reserves room in the list for
+// as many records as the file's size can hold at the fewest bytes a record
+// line takes (`shortest`, its line end included): the file is stored in one
+// block, written once, without the moves of growth, whatever the lengths of
+// its lines.  The block is only reserved: its pages are mapped as the records
+// fill them, so the records of longer lines leave the rest untouched and
+// unpaid for.  Where that block cannot be had (a system that counts reserved
+// memory as used), and when a file grows while it is read, the room is
+// estimated from the size and the mean length of the record lines so far.  A
+// file of unknown size (a pipe) grows as the list grows by itself.
 class ListReserve {
  public:
-  explicit ListReserve(const std::string& file) {
+  ListReserve(const std::string& file, std::size_t shortest) {
     std::error_code ec;
     const std::uintmax_t n = std::filesystem::file_size(file, ec);
     if (!ec) size = n;
+    most = (size + 1) / shortest;  // the last line may lack its line end
   }
 
   template <class List>
   void Before(List& list, std::size_t lineLength) {
     used += lineLength + 1;
     const long n = list.Length();
+    if (n == 0 && most > 0) {
+      if (most < 2147483000u) list.Reserve(static_cast<long>(most));
+      most = 0;
+    }
     if (n > 0 && n % kAhead == 0 && n < list.Capacity()) {
       // The storage of the next records mapped in one request, a block at a
       // time so that no more is mapped than the records fill.
@@ -46,6 +56,7 @@ class ListReserve {
  private:
   static constexpr long kAhead = 4096;  // records
   std::uintmax_t size = 0;  // 0: not known
+  std::uintmax_t most = 0;  // the records the file can hold; 0 once reserved
   std::uintmax_t used = 0;  // bytes of the record lines so far
 };
 

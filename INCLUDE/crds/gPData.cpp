@@ -20,7 +20,9 @@ void gPData::ReadFile()
 {
   LineReader inp(file);
   nGPoints = 0;
-  crdscan::ListReserve reserve(file);
+  // A record line has at least the words of the older layout, one character
+  // each, a blank between them and the line end.
+  crdscan::ListReserve reserve(file, 2 * Rovanc::kValsInLineOld);
   const char* line;
   std::size_t length;
   LineWords words;

@@ -289,7 +289,13 @@ void PutInt(std::ostream& out, long v, int w) {
   Put(out, d, len);
 }
 
-FieldLine::FieldLine(std::ostream& o) : out(o) {
+namespace {
+FieldLine* newestLine = nullptr;
+}  // namespace
+
+FieldLine::FieldLine(std::ostream& o) : out(o), older(newestLine) {
+  if (older) older->newer = this;
+  newestLine = this;
   const std::ios_base::fmtflags fl = out.flags();
   // Right alignment is the default: no adjustment flag at all pads alike.
   const std::ios_base::fmtflags usual =
@@ -299,6 +305,23 @@ FieldLine::FieldLine(std::ostream& o) : out(o) {
          (adjust == std::ios_base::right || adjust == std::ios_base::fmtflags{}) &&
          out.fill() == ' ';
   row.resize(1024);
+}
+
+FieldLine::~FieldLine() {
+  if (older) older->newer = newer;
+  if (newer)
+    newer->older = older;
+  else
+    newestLine = older;
+}
+
+void FlushPendingLines() {
+  FieldLine* line = newestLine;
+  while (line && line->older) line = line->older;
+  for (; line; line = line->newer) {
+    line->Flush();
+    line->out.flush();
+  }
 }
 
 void FieldLine::Grow(std::size_t n) { row.resize(2 * (len + n)); }

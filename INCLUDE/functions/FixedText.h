@@ -36,9 +36,16 @@ void PutInt(std::ostream& out, long v, int w);
 // the fields are padded here, in any other state they go through a string
 // stream that carries the target stream's flags, fill and precision.  After
 // Flush the target keeps the precision that the last number set.
+//
+// Every line alive is known to FlushPendingLines(), so that a report written
+// past the composed text (the frame of a fatal error or of a warning) finds
+// it on its stream first, as if it had been written field by field.
 class FieldLine {
  public:
   explicit FieldLine(std::ostream& out);
+  ~FieldLine();
+  FieldLine(const FieldLine&) = delete;
+  FieldLine& operator=(const FieldLine&) = delete;
   void Text(const std::string& t, int w = 0) { Text(t.data(), t.size(), w); }
   void Text(const char* t, int w = 0) { Text(t, std::strlen(t), w); }
   void Char(char c) {
@@ -100,10 +107,19 @@ class FieldLine {
   template <class F>
   void Side(F put);
 
+  friend void FlushPendingLines();
   std::ostream& out;
+  FieldLine* older;  // the lines alive, newest first
+  FieldLine* newer = nullptr;
   std::unique_ptr<std::ostringstream> side;  // made when first needed
   std::string row;                           // row[0, len) is composed
   std::size_t len = 0;
   bool fast;
   int precision = -1;
 };
+
+// Writes the text composed but not yet written by every FieldLine alive, the
+// oldest first, and flushes their streams: a fatal error ends the process
+// without destroying the lines (nor a result file's stream), whose text would
+// be lost.
+void FlushPendingLines();

@@ -5,6 +5,8 @@
 #include <iostream>
 #include <string>
 
+#include "functions/FixedText.h"
+
 namespace {
 
 const std::string kStars(60, '*');
@@ -13,6 +15,7 @@ const std::string kStars(60, '*');
 // an empty line and the message after a tab.
 void Open(const char* kind, const char* err)
 {
+  FlushPendingLines();  // the lines composed before the fault first
   std::cout << "\n" << kStars << "\n" << kind << "\n\n\t" << err;
 }
 

@@ -8,12 +8,15 @@
 #include <limits>
 #include <new>
 
+#include "functions/FixedText.h"
 #include "functions/cfilef.h"
 
 namespace {
 
 void WriteFrame(std::ostream& out, const char* mark, const char* prog, const char* kind,
                 const char* text, const char* goOn) {
+  // Lines composed for a report go out before the frame that interrupts them.
+  FlushPendingLines();
   out << "\n" << mark << " " << prog << ": " << kind << " -> " << text << " " << mark << "\n"
       << "     " << goOn << " " << prog << " ... \n\n";
   out.flush();

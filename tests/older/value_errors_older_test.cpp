@@ -4,15 +4,19 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "GNSS/ClassError.h"
 #include "TestSupport.h"
+#include "functions/FixedText.h"
 #include "functions/FunConst.h"
 #include "gdata/elipsoid.h"
 #include "gdata/TimeClasses.h"
 #include "gdata/flh.h"
+#include "matrix/matrix.h"
 
 namespace {
 
@@ -79,6 +83,35 @@ TEST(OlderFlhErrors, FrameFollowsEarlierOutputOnItsOwnLines)
   });
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.out, "report line\n" + ClassFrame("flh", "LATITUDE not valid"));
+}
+
+// A table composed in memory and written in pieces: the rows before a fault
+// (the last one in part) come before the frame on the same stream.
+TEST(OlderFaultFrames, FollowTheRowsComposedBeforeThem)
+{
+  const std::string rows = "  PT1     1\n  PT2";
+  const std::string stars(60, '*');
+  const std::vector<std::pair<std::function<void()>, std::string>> cases = {
+      {[] { flh p(2, 0, 0); }, ClassFrame("flh", "LATITUDE not valid")},
+      {[] {
+         matrix<long double> m(2, 2);
+         m(2, 0) = 1;
+       }, "\n" + stars + "\nMATRIX::ERROR:\n\n"},
+  };
+  for (const auto& c : cases) {
+    const std::function<void()>& fault = c.first;
+    const std::string& frame = c.second;
+    const ProcessResult r = RunInChild([&fault] {
+      FieldLine line(std::cout);
+      line.Text("PT1", 5);
+      line.Int(1, 6);
+      line.End();
+      line.Text("PT2", 5);
+      fault();
+    });
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out.substr(0, rows.size() + frame.size()), rows + frame);
+  }
 }
 
 TEST(OlderEllipsoidError, BadIndexEndsInTheEstimatorFrame)

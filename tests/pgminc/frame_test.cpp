@@ -1,6 +1,10 @@
 // Reports, separator lines, titles, trace lines and the run stopwatch.
+#include <unistd.h>
+
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -8,12 +12,14 @@
 
 #include "TestSupport.h"
 #include "functions/CppCas.h"
+#include "functions/FixedText.h"
 #include "pgminc/ProgramError.h"
 #include "pgminc/ProgramOutput.h"
 #include "pgminc/ProgramUtil.h"
 #include "pgminc/VarCout.h"
 
 using testsupport::RunInChild;
+using testsupport::ScratchDir;
 
 namespace {
 
@@ -76,6 +82,58 @@ TEST(Reports, ExhaustedMemoryEndsInTheErrorFrame) {
   EXPECT_EQ(r.err, "\n**** Kartex: Error -> NOT ENOUGH MEMORY TO CONTINUE! ****\n     Exiting Kartex ... \n\n");
 }
 #endif
+
+// Lines composed in memory and not yet handed on (the last of them only in
+// part) reach their streams before any frame that interrupts them, in the
+// order they would have had written field by field: standard error joins
+// standard output here, so the one text shows the order of both.
+TEST(Reports, FramesFollowTheLinesComposedBeforeThem) {
+  const std::string rows = "title\n     1    GSR1\n     2    GR";
+  const std::string result = ScratchDir() + "/composed_result.txt";
+  struct Case {
+    const char* what;
+    std::function<void()> report;
+    int code;
+    std::string text;  // after the rows
+  };
+  const Case cases[] = {
+      {"error", [] { ProgramError("Kartex", "Input YEAR not valid!", false); }, 1,
+       "\n**** Kartex: Error -> Input YEAR not valid! ****\n     Exiting Kartex ... \n\n"},
+      {"error on standard output", [] { ProgramErrorCout("Kartex", "x", false); }, 1,
+       "\n**** Kartex: Error -> x ****\n     Exiting Kartex ... \n\n"},
+      {"warning, then the next field", [] {
+         ProgramWarning("Kartex", "w");
+         std::cout << "AZ";
+       }, 0, "\n#### Kartex: Warning -> w ####\n     Continuing Kartex ... \n\nAZ"},
+#if !defined(__SANITIZE_ADDRESS__)
+      {"memory exhausted", [] {
+         ProgramErrorOnMemoryExhaustion("Kartex");
+         volatile size_t huge = size_t(1) << 62;
+         std::cout << static_cast<void*>(new char[huge]);
+       }, 1, "\n**** Kartex: Error -> NOT ENOUGH MEMORY TO CONTINUE! ****\n     Exiting Kartex ... \n\n"},
+#endif
+  };
+  for (const Case& c : cases) {
+    auto r = RunInChild([&] {
+      dup2(STDOUT_FILENO, STDERR_FILENO);
+      std::cout << "title\n";
+      std::ofstream file(result);
+      FieldLine out(std::cout), res(file);
+      for (int i = 1; i <= 2; ++i) {
+        out.Int(i, 6);
+        res.Int(i, 6);
+        out.Text(i == 1 ? "GSR1" : "GR", i == 1 ? 8 : 6);
+        if (i == 1) out.End();
+      }
+      res.End();
+      c.report();
+    });
+    EXPECT_EQ(r.code, c.code) << c.what;
+    EXPECT_EQ(r.out, rows + c.text) << c.what;
+    std::ifstream written(result);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "     1     2\n") << c.what;
+  }
+}
 
 TEST(SeparatorLines, CountsAndBlanks) {
   struct Case { char chr; int n; int nblank; std::string want; } cases[] = {

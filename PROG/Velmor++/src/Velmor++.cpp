@@ -1,7 +1,4 @@
 #include <iostream>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "VelmorPP.h"
 
@@ -10,12 +7,6 @@ int main(int argc, char const** argv)
   // Every report line goes through std::cout and std::cerr: without the C streams beside
   // them the report is written through the stream's own buffer, not field by field.
   std::ios::sync_with_stdio(false);
-#ifdef __GLIBC__
-  // The big tables (points, pairs, results of a network) from the heap, and what one phase
-  // frees kept for the next: memory the system has to hand out (and clear) only once.
-  mallopt(M_MMAP_THRESHOLD, 1 << 30);
-  mallopt(M_TRIM_THRESHOLD, 1 << 30);
-#endif
   VelmorPP spp;  // a fatal error ends the process without destroying it
   spp.GetInputData(argc, argv);
   ReadFile(spp);
