@@ -1,7 +1,9 @@
 #include "FuzzHarness.h"
 
 #include <dirent.h>
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <link.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -16,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <set>
 #include <streambuf>
@@ -45,7 +48,8 @@ extern "C" std::uint8_t __start___sancov_cntrs[] __attribute__((weak, visibility
 extern "C" std::uint8_t __stop___sancov_cntrs[] __attribute__((weak, visibility("hidden")));
 
 // UndefinedBehaviorSanitizer's cache of the dynamic types it has found sound
-// (hashes of a vtable and a static type; the same in every fork).
+// (hashes of a vtable and a static type; the same in every fork).  Its size
+// is the runtime's; TypeCache() holds it to the size the harness copies.
 extern "C" std::uintptr_t __ubsan_vptr_type_cache[] __attribute__((weak));
 
 namespace fuzz {
@@ -63,8 +67,12 @@ constexpr int kDoneFd = 201;
 constexpr int kSharedFd = 202;
 constexpr char kServerVariable[] = "FUZZ_FORK_SERVER";
 
-// The entries of UndefinedBehaviorSanitizer's cache of dynamic types.
+// The entries of UndefinedBehaviorSanitizer's cache of dynamic types that
+// the harness copies: the cache is used only when its symbol has this size.
 constexpr std::size_t kTypeCacheSize = 128;
+
+// The room for the arguments of a run, their NULs included.
+constexpr std::size_t kArgBytes = 1 << 16;
 
 enum Outcome : std::int32_t { kExited, kNonFinite, kSignalled };
 
@@ -74,7 +82,7 @@ struct Shared {
   // The request: its number, and the arguments, each ended by a NUL.
   std::uint64_t run;
   std::uint32_t argBytes;
-  char args[1 << 16];
+  char args[kArgBytes];
   // The reply: the last run that ended with exit code 0 or 1 (its child
   // fills the fields below), how the run ended, its exit code or signal,
   // where it wrote a non-finite value, and whether the counters are its own.
@@ -100,10 +108,56 @@ Shared* shared = nullptr;
 
 std::uint8_t* SharedCounters() { return reinterpret_cast<std::uint8_t*>(shared + 1); }
 
+// The sanitizer's cache of dynamic types, or null when the executable has
+// none or its symbol is not of kTypeCacheSize entries (another runtime): then
+// the children check their types each.
+std::uintptr_t* TypeCache()
+{
+  if (__ubsan_vptr_type_cache == nullptr) return nullptr;
+  Dl_info info;
+  void* entry = nullptr;
+  if (dladdr1(__ubsan_vptr_type_cache, &info, &entry, RTLD_DL_SYMENT) == 0) return nullptr;
+  const auto* symbol = static_cast<const ElfW(Sym)*>(entry);
+  if (symbol == nullptr || info.dli_sname == nullptr ||
+      std::strcmp(info.dli_sname, "__ubsan_vptr_type_cache") != 0 ||
+      symbol->st_size != kTypeCacheSize * sizeof(std::uintptr_t))
+    return nullptr;
+  return __ubsan_vptr_type_cache;
+}
+
+// Set by the fork server before its first fork (TypeCache()).
+std::uintptr_t* typeCache = nullptr;
+
+// Removes a file or a folder with all it holds.
+void Remove(const std::string& path)
+{
+  std::error_code ec;
+  std::filesystem::remove_all(path, ec);
+  if (ec) std::fprintf(stderr, "fuzz: cannot remove %s: %s\n", path.c_str(), ec.message().c_str());
+}
+
+// The process that made the scratch folder removes it when it ends: at its
+// exit, and before the abort of a finding (libFuzzer ends a crashed run
+// without the exit handlers; the finding's input is kept by libFuzzer).
+pid_t scratchOwner = 0;
+
+void RemoveScratch()
+{
+  if (scratchOwner == getpid()) Remove(Scratch());
+}
+
+// Ends the libFuzzer process on a finding or an error of the harness; its
+// abort handler keeps the input.
+[[noreturn]] void Abort()
+{
+  RemoveScratch();
+  std::abort();
+}
+
 [[noreturn]] void Fail(const char* what)
 {
   std::fprintf(stderr, "fuzz: %s: %s\n", what, std::strerror(errno));
-  std::abort();
+  Abort();
 }
 
 bool ReadByte(int fd)
@@ -247,8 +301,7 @@ void ChildExit(int status, void*)
       std::snprintf(shared->message, sizeof shared->message, "%s", where.c_str());
     }
   }
-  if (__ubsan_vptr_type_cache != nullptr)
-    std::memcpy(shared->typeCache, __ubsan_vptr_type_cache, sizeof shared->typeCache);
+  if (typeCache != nullptr) std::memcpy(shared->typeCache, typeCache, sizeof shared->typeCache);
   shared->cleanRun = childRun;
   WriteByte(kDoneFd);
   _exit(status);
@@ -344,9 +397,11 @@ Child ForkSpare(const std::string& scratch)
 // the program's code, which the server never ran.  One page of each mapping
 // is made the server's own (written with the byte it holds) for that.  The
 // libraries are left to fault: the children use a small part of them, and
-// copying all their entries at every fork cost more than that.
+// copying all their entries at every fork cost more than that.  Without
+// MADV_POPULATE_READ (older kernel headers) the children fault it in.
 void ShareExecutableMappings()
 {
+#ifdef MADV_POPULATE_READ
   char exe[4096];
   const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
   if (n <= 0) return;
@@ -373,6 +428,7 @@ void ShareExecutableMappings()
     mprotect(at, size, prot);
   }
   std::fclose(maps);
+#endif
 }
 
 // The dynamic types a clean child has checked go into the server's cache,
@@ -380,14 +436,15 @@ void ShareExecutableMappings()
 // not in the cache tests the memory of its table with system calls).
 void LearnTypes()
 {
-  if (__ubsan_vptr_type_cache == nullptr) return;
+  if (typeCache == nullptr) return;
   for (std::size_t k = 0; k < kTypeCacheSize; ++k)
-    if (shared->typeCache[k] != 0) __ubsan_vptr_type_cache[k] = shared->typeCache[k];
+    if (shared->typeCache[k] != 0) typeCache[k] = shared->typeCache[k];
 }
 
 [[noreturn]] void Serve()
 {
   ShareExecutableMappings();
+  typeCache = TypeCache();
   void* mem = mmap(nullptr, SharedSize(), PROT_READ | PROT_WRITE, MAP_SHARED, kSharedFd, 0);
   if (mem == MAP_FAILED) Fail("mmap in the fork server");
   shared = static_cast<Shared*>(mem);
@@ -503,11 +560,7 @@ void RemoveLeftovers()
   while (dirent* e = readdir(d)) {
     const std::string name = e->d_name;
     if (name == "." || name == ".." || inputs.count(name) != 0) continue;
-    const std::string path = Scratch() + "/" + name;
-    if (unlink(path.c_str()) != 0) {
-      const std::string cmd = "rm -rf '" + path + "'";
-      if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "fuzz: cannot remove %s\n", path.c_str());
-    }
+    Remove(Scratch() + "/" + name);
   }
   closedir(d);
 }
@@ -527,6 +580,13 @@ const std::string& Scratch()
     }
     return d;
   }();
+  // Registered once the folder's name is made, so that it is removed before
+  // the name is destroyed.
+  static const int removal = [] {
+    scratchOwner = getpid();
+    return std::atexit(RemoveScratch);
+  }();
+  (void)removal;
   return dir;
 }
 
@@ -537,7 +597,7 @@ void WriteFile(const std::string& name, const std::uint8_t* data, std::size_t si
   FILE* f = std::fopen(path.c_str(), "wb");
   if (f == nullptr) {
     std::fprintf(stderr, "fuzz: cannot write %s\n", path.c_str());
-    std::abort();
+    Abort();
   }
   if (size > 0) std::fwrite(data, 1, size, f);
   std::fclose(f);
@@ -553,9 +613,15 @@ void Run(const std::vector<std::string>& args, std::string_view numbers)
   if (shared == nullptr) StartServer();
   RemoveLeftovers();
 
+  // Arguments beyond the room are an error of the harness, not cut: a
+  // finding must replay the run as it ran.
   std::size_t at = 0;
   for (const std::string& a : args) {
-    if (at + a.size() + 1 > sizeof shared->args) break;
+    if (at + a.size() + 1 > kArgBytes) {
+      std::fprintf(stderr, "\nfuzz: the arguments of a run take more than the %zu bytes the harness"
+                           " passes (give a smaller -max_len)\n", kArgBytes);
+      Abort();
+    }
     std::memcpy(shared->args + at, a.c_str(), a.size() + 1);
     at += a.size() + 1;
   }
@@ -565,7 +631,7 @@ void Run(const std::vector<std::string>& args, std::string_view numbers)
 
   if (!WriteByte(goFd) || !AwaitByte(doneFd, (kTimeLimitSeconds + 30) * 1000)) {
     std::fprintf(stderr, "fuzz: the fork server has gone\n");
-    std::abort();
+    Abort();
   }
 
   // The child's counters, merged into ours: libFuzzer reads them after the run.
@@ -591,7 +657,7 @@ void Run(const std::vector<std::string>& args, std::string_view numbers)
     std::fprintf(stderr, " ended by signal %d (%s)\n", code, strsignal(code));
   else
     std::fprintf(stderr, " ended with exit code %d\n", code);
-  std::abort();
+  Abort();
 }
 
 const char kParams[] =

@@ -47,7 +47,8 @@ struct Program {
 // Defined by each target: the program it runs.
 extern const Program kProgram;
 
-// The scratch folder of this fuzzing process: the child's working folder.
+// The scratch folder of this fuzzing process: the child's working folder,
+// made below FUZZ_SCRATCH (or /tmp) and removed when the process ends.
 const std::string& Scratch();
 
 // Writes a file into the scratch folder.  Files written here are the run's
@@ -56,7 +57,8 @@ void WriteFile(const std::string& name, const std::uint8_t* data, std::size_t si
 void WriteFile(const std::string& name, const std::string& text);
 
 // Runs the program with these arguments (the program name is added) in a
-// child of the fork server, inside the scratch folder; aborts on a finding.
+// child of the fork server, inside the scratch folder; aborts on a finding,
+// and on arguments longer than the 64 KiB the harness passes (never cut).
 // `numbers` is the text of the run's input: the nan/inf test applies when it
 // holds only finite numbers (HoldsOnlyFiniteNumbers).
 void Run(const std::vector<std::string>& args, std::string_view numbers);

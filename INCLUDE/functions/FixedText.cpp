@@ -1,6 +1,7 @@
 #include "functions/FixedText.h"
 
 #include <array>
+#include <cfloat>
 #include <cstdint>
 #include <cstring>
 #include <iomanip>
@@ -51,11 +52,14 @@ void Put(std::ostream& out, const char* text, std::streamsize n) {
 
 namespace {
 
+// Scaled reads the bytes of the x87 80-bit type: the 64-bit mantissa with its
+// explicit integer bit in bytes 0 to 7, sign and exponent in bytes 8 and 9.
+static_assert(LDBL_MANT_DIG == 64, "long double must be the 80-bit extended type");
+
 // q = |v| 10^p rounded to an integer, ties to even, and the sign of v; false
 // for the values the stream writes itself (NaN, infinities, more than 19
 // decimals, magnitudes beyond 2^64).
 [[gnu::always_inline]] inline bool Scaled(const long double& v, int p, u128& q, bool& negative) {
-  static_assert(sizeof(long double) >= 10, "80-bit extended long double expected");
   if (p < 0 || p > 19) return false;
   const auto* raw = reinterpret_cast<const unsigned char*>(&v);
   std::uint64_t m;

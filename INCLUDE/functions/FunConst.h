@@ -2,11 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
-
-// The arithmetic of the library assumes the 80-bit x87 extended type.
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "long double must be the 80-bit extended type");
 
 // The double-precision circle constant held in extended precision
 // (3.141592653589793116...), deliberately not the full extended value:

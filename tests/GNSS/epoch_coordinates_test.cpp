@@ -13,7 +13,7 @@
 
 namespace {
 
-using testsupport::RunInChild;
+using testsupport::EndsFatally;
 using testsupport::Read;
 using testsupport::Text;
 
@@ -289,10 +289,7 @@ TEST(EpochRangeFaults, EndTheRun)
       {"extended half circle", [] { flht(halfCircle, 0, 0, 0); }, lat},
   };
   for (const Case& c : cases) {
-    auto r = RunInChild(c.run);
-    EXPECT_EQ(r.code, 1) << c.what;
-    EXPECT_EQ(r.err, c.err) << c.what;
-    EXPECT_EQ(r.out, "") << c.what;
+    EXPECT_TRUE(EndsFatally(c.run, "", c.err)) << c.what;
   }
 }
 

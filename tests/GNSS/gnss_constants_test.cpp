@@ -11,7 +11,7 @@
 
 namespace {
 
-using testsupport::RunInChild;
+using testsupport::EndsFatally;
 
 // Must run before anything fills a row (ctest runs every test in a process
 // of its own; in a whole run this test comes first).
@@ -200,11 +200,10 @@ TEST(GlonassSetFrequency, SlotOutsideTheTablesEndsTheRun)
     const char* index;
   } cases[] = {{32, "i=32"}, {-1, "i=-1"}};
   for (const auto& k : cases) {
-    const testsupport::ProcessResult r = RunInChild([&] { GLONASSc::SetFrequency(0, k.prn); });
-    EXPECT_EQ(r.code, 1) << k.prn;
-    EXPECT_EQ(r.out, "") << k.prn;
-    EXPECT_EQ(r.err, std::string("\n**** Operator:   matrix::(): Error -> Row index not in range: ") +
-                         k.index + " not in [0,31] ****\n     Exiting Operator:   matrix::() ... \n\n")
+    EXPECT_TRUE(EndsFatally(
+        [&] { GLONASSc::SetFrequency(0, k.prn); }, "",
+        std::string("\n**** Operator:   matrix::(): Error -> Row index not in range: ") + k.index +
+            " not in [0,31] ****\n     Exiting Operator:   matrix::() ... \n\n"))
         << k.prn;
   }
 }

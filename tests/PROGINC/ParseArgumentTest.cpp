@@ -11,6 +11,7 @@
 
 namespace {
 
+using testsupport::EndsFatally;
 using testsupport::RunInChild;
 
 // The fatal frame of the program library on standard error.
@@ -355,16 +356,16 @@ TEST(ParseDate, InvalidFieldEndsTheRun)
       {"2024-01-01 23:59:60", true, "Function:   ymdhms::SetSecond()", "Input SECOND not valid!"},
   };
   for (const Case& c : cases) {
-    auto r = RunInChild([&] {
-      ymdhms t;
-      if (c.withTime)
-        ParseDate(c.arg, t, 0);
-      else
-        ParseYMD(c.arg, t, 0);
-    });
-    EXPECT_EQ(r.code, 1) << c.arg;
-    EXPECT_EQ(r.out, "") << c.arg;
-    EXPECT_EQ(r.err, ErrorFrame(c.routine, c.error)) << c.arg;
+    EXPECT_TRUE(EndsFatally(
+        [&] {
+          ymdhms t;
+          if (c.withTime)
+            ParseDate(c.arg, t, 0);
+          else
+            ParseYMD(c.arg, t, 0);
+        },
+        "", ErrorFrame(c.routine, c.error)))
+        << c.arg;
   }
 }
 

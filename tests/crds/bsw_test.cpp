@@ -12,6 +12,7 @@
 
 using crdtest::Error;
 using crdtest::Warning;
+using testsupport::EndsFatally;
 using testsupport::RunInChild;
 
 namespace {
@@ -135,14 +136,14 @@ TEST(BswFile, BadLines)
   };
   for (const auto& c : cases) {
     std::string p = BswFile(std::string("59001 0.0 1 2 3 0.1 0.2 0.3 OK\n") + c.content);
-    auto f = RunInChild([&] {
-      gBData d;
-      d.SetFile(p.c_str());
-      d.ReadFile();
-    });
-    EXPECT_EQ(f.code, 1) << c.name;
-    EXPECT_EQ(f.out, "") << c.name;
-    EXPECT_EQ(f.err, c.err) << c.name;
+    EXPECT_TRUE(EndsFatally(
+        [&] {
+          gBData d;
+          d.SetFile(p.c_str());
+          d.ReadFile();
+        },
+        "", c.err))
+        << c.name;
   }
 
   auto direct = RunInChild([] {

@@ -9,6 +9,7 @@
 #include "crds/gNData.h"
 #include "matrix/matrix.h"
 
+using testsupport::EndsFatally;
 using testsupport::RunInChild;
 using testsupport::ScratchDir;
 using testsupport::WriteFile;
@@ -232,16 +233,16 @@ TEST(NeqFile, LayoutFaultsEndTheRun) {
   };
   for (const auto& c : cases) {
     std::string path = WriteNeq(Join(c.lines));
-    auto r = RunInChild([&] {
-      gNData neq;
-      Load(neq, path);
-    });
     std::string prefix = c.keyword == "#REFERENCE EPOCH:" ? "NEQ-SOL FILE: " : "NEQ FILE: ";
-    EXPECT_EQ(r.code, 1) << c.what;
-    EXPECT_EQ(r.err, ErrorFrame("Function:   gNData::ReadFile()",
-                                prefix + path + " HAS INCORRECT FILE FORMAT [" + c.keyword + "]"))
+    EXPECT_TRUE(EndsFatally(
+        [&] {
+          gNData neq;
+          Load(neq, path);
+        },
+        "",
+        ErrorFrame("Function:   gNData::ReadFile()",
+                   prefix + path + " HAS INCORRECT FILE FORMAT [" + c.keyword + "]")))
         << c.what;
-    EXPECT_EQ(r.out, "") << c.what;
   }
 }
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-using testsupport::RunInChild;
+using testsupport::EndsFatally;
 
 struct Reader {
   const char* kind;
@@ -47,14 +47,14 @@ void DropRootRights()
 void ExpectCannotOpen(const Reader& r, const std::string& path, bool unprivileged = false)
 {
   SCOPED_TRACE(std::string(r.kind) + " reader on " + path);
-  auto run = RunInChild([&] {
-    if (unprivileged) DropRootRights();
-    r.setFile(path.c_str());
-  });
-  EXPECT_EQ(run.code, 1);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "\n**** Kartex: Error -> " + std::string(r.text) + path +
-                         " CAN NOT BE OPENED! ****\n     Exiting Kartex ... \n\n");
+  EXPECT_TRUE(EndsFatally(
+      [&] {
+        if (unprivileged) DropRootRights();
+        r.setFile(path.c_str());
+      },
+      "",
+      "\n**** Kartex: Error -> " + std::string(r.text) + path +
+          " CAN NOT BE OPENED! ****\n     Exiting Kartex ... \n\n"));
 }
 
 TEST(UnreadableInput, FolderIsNotAFileThatOpens)

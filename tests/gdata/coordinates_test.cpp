@@ -17,6 +17,7 @@
 
 namespace {
 
+using testsupport::EndsFatally;
 using testsupport::RunInChild;
 using testsupport::Read;
 using testsupport::Text;
@@ -291,10 +292,7 @@ TEST_F(Coordinates, FlhRangeFaultsEndTheRun)
        }, "LATITUDE"},
   };
   for (const Case& c : cases) {
-    auto r = RunInChild(c.body);
-    EXPECT_EQ(r.code, 1) << c.name;
-    EXPECT_EQ(r.err, RangeFault(c.what)) << c.name;
-    EXPECT_EQ(r.out, "") << c.name;
+    EXPECT_TRUE(EndsFatally(c.body, "", RangeFault(c.what))) << c.name;
   }
   // The seam's reports themselves.
   for (bool latitude : {true, false}) {

@@ -233,7 +233,8 @@ TEST(Elipsoid, Xyz2FlhSpecialPoints)
   EXPECT_EQ(Text(q).substr(14, 14), "  135.00000000");
   flhns::Unit = flhns::RAD;
 
-  // The round trip of the Part's sample point.
+  // A point of central Europe (46 N, 15 E, 300 m) converts to X, Y, Z and back to the
+  // same text at 14 decimals of a radian and 6 of a metre.
   flh p(deg2rad(46.0L), deg2rad(15.0L), 300), back = xyz2flh(flh2xyz(p, e), e);
   flhns::NDecFL = 14, flhns::WidthFL = 20, flhns::NDecH = 6;
   EXPECT_EQ(Text(back), Text(p));

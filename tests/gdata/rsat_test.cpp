@@ -8,7 +8,7 @@
 #include "time_test_frame.h"
 #include "gdata/rSat.h"
 
-using testsupport::RunInChild;
+using testsupport::EndsFatally;
 
 namespace {
 
@@ -140,10 +140,7 @@ TEST(rSat, RangeFaultsEndTheRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto r = RunInChild(c.make);
-    EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, timetest::Frame("Function:   rSat::TestSat()", c.message));
+    EXPECT_TRUE(EndsFatally(c.make, "", timetest::Frame("Function:   rSat::TestSat()", c.message)));
   }
 }
 
@@ -239,9 +236,6 @@ TEST(rSat, Setters) {
   };
   for (const auto& c : faults) {
     SCOPED_TRACE(c.what);
-    auto r = RunInChild(c.make);
-    EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, timetest::Frame("Function:   rSat::TestSat()", c.message));
+    EXPECT_TRUE(EndsFatally(c.make, "", timetest::Frame("Function:   rSat::TestSat()", c.message)));
   }
 }

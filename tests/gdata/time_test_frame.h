@@ -25,10 +25,7 @@ struct FatalCase {
 // Each body must end the process with the framed report and exit code 1.
 inline void ExpectFatal(const FatalCase& c)
 {
-  const auto r = testsupport::RunInChild(c.body);
-  EXPECT_EQ(r.code, 1) << c.name;
-  EXPECT_EQ(r.err, Frame(c.routine, c.message)) << c.name;
-  EXPECT_EQ(r.out, "") << c.name;
+  EXPECT_TRUE(testsupport::EndsFatally(c.body, "", Frame(c.routine, c.message))) << c.name;
 }
 
 }  // namespace timetest

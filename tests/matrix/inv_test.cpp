@@ -207,10 +207,7 @@ TEST(InvFaults, EndTheRunWithTheErrorFrame)
        "     Exiting " + fn + " ... \n\n"},
   };
   for (const Case& c : cases) {
-    auto res = testsupport::RunInChild([&] { inv(c.m, c.dim); });
-    EXPECT_EQ(res.code, 1) << c.name;
-    EXPECT_EQ(res.out, "") << c.name;
-    EXPECT_EQ(res.err, c.err) << c.name;
+    EXPECT_TRUE(testsupport::EndsFatally([&] { inv(c.m, c.dim); }, "", c.err)) << c.name;
   }
 }
 

@@ -197,10 +197,7 @@ TEST(LurFaults, EndTheRunWithTheMatrixFrame)
        Frame("Function:   lur::solve(b,x)\n\t\tVector b is not of proper size!")},
   };
   for (const Case& c : cases) {
-    auto r = testsupport::RunInChild(c.body);
-    EXPECT_EQ(r.code, 1) << c.name;
-    EXPECT_EQ(r.out, c.out) << c.name;
-    EXPECT_EQ(r.err, "") << c.name;
+    EXPECT_TRUE(testsupport::EndsFatally(c.body, c.out, "")) << c.name;
   }
 }
 
@@ -260,10 +257,7 @@ TEST(UMatrixFaults, AccessOutsideTheOrderEndsTheRun)
        Frame("Operator:   ()\nUMatrix is not set:  [" + W5(0) + "]")},
   };
   for (const Case& c : cases) {
-    auto r = testsupport::RunInChild(c.body);
-    EXPECT_EQ(r.code, 1) << c.name;
-    EXPECT_EQ(r.out, c.out) << c.name;
-    EXPECT_EQ(r.err, "") << c.name;
+    EXPECT_TRUE(testsupport::EndsFatally(c.body, c.out, "")) << c.name;
   }
 }
 

@@ -208,10 +208,7 @@ TEST(MatrixFaults, EndTheRunWithTheErrorFrame)
              "Matrix dimensions not valid: [5000000000,0]")},
   };
   for (const Case& c : cases) {
-    auto res = testsupport::RunInChild(c.body);
-    EXPECT_EQ(res.code, 1) << c.name;
-    EXPECT_EQ(res.out, "") << c.name;
-    EXPECT_EQ(res.err, c.err) << c.name;
+    EXPECT_TRUE(testsupport::EndsFatally(c.body, "", c.err)) << c.name;
   }
 }
 

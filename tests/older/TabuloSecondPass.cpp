@@ -41,18 +41,17 @@ TEST(TabuloSecondPass, EndsOnDataTheScanDidNotSee)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     testsupport::WriteFile(path, c.scanned);
-    const auto run = testsupport::RunInChild([&] {
-      Tabulo tab;
-      std::strcpy(tab.datafile, path.c_str());
-      tab.isFile = true;
-      tab.isnRec = c.nRec > 0;
-      tab.nRec = c.nRec;
-      tab.ScanFile();
-      testsupport::WriteFile(path, c.read);
-      tab.ProcData();
-    });
-    EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, Frame(c.error));
+    EXPECT_TRUE(testsupport::EndsFatally(
+        [&] {
+          Tabulo tab;
+          std::strcpy(tab.datafile, path.c_str());
+          tab.isFile = true;
+          tab.isnRec = c.nRec > 0;
+          tab.nRec = c.nRec;
+          tab.ScanFile();
+          testsupport::WriteFile(path, c.read);
+          tab.ProcData();
+        },
+        "", Frame(c.error)));
   }
 }

@@ -24,10 +24,7 @@ TEST(FlhtOlder, RangeFaultsInTheClassFrame)
        "\n**** flht: Error -> LATITUDE not valid ****\n     Exiting class flht ... \n"},
   };
   for (const Case& c : cases) {
-    auto r = testsupport::RunInChild(c.run);
-    EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(testsupport::EndsFatally(c.run, c.out, ""));
   }
 }
 

@@ -17,12 +17,11 @@ TEST(OlderGlonassTables, SlotOutsideTheTablesEndsInTheMatrixFrame)
     const char* numbers;
   } cases[] = {{32, "   32 -> [    0,   31]"}, {-1, "   -1 -> [    0,   31]"}};
   for (const auto& k : cases) {
-    const testsupport::ProcessResult r =
-        testsupport::RunInChild([&] { GLONASSc::SetFrequency(-7, k.prn); });
-    EXPECT_EQ(r.code, 1) << k.prn;
-    EXPECT_EQ(r.err, "") << k.prn;
-    EXPECT_EQ(r.out, "\n" + stars + "\nMATRIX::ERROR:\n\n\tOperator:   ()\nRow index not in range: " +
-                         k.numbers + "\n\n" + stars + "\nExiting program...\n\n")
+    EXPECT_TRUE(testsupport::EndsFatally(
+        [&] { GLONASSc::SetFrequency(-7, k.prn); },
+        "\n" + stars + "\nMATRIX::ERROR:\n\n\tOperator:   ()\nRow index not in range: " +
+            k.numbers + "\n\n" + stars + "\nExiting program...\n\n",
+        ""))
         << k.prn;
   }
 }

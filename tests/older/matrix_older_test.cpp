@@ -39,10 +39,7 @@ struct FaultCase {
 void ExpectFaults(const FaultCase* begin, const FaultCase* end)
 {
   for (const FaultCase* c = begin; c != end; ++c) {
-    auto res = testsupport::RunInChild(c->body);
-    EXPECT_EQ(res.code, 1) << c->name;
-    EXPECT_EQ(res.out, ErrorFrame(c->text)) << c->name;
-    EXPECT_EQ(res.err, "") << c->name;
+    EXPECT_TRUE(testsupport::EndsFatally(c->body, ErrorFrame(c->text), "")) << c->name;
   }
 }
 

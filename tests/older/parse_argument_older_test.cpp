@@ -7,6 +7,7 @@
 
 namespace {
 
+using testsupport::EndsFatally;
 using testsupport::RunInChild;
 
 TEST(ParseArgumentOlder, BadDateFieldEndsInTheClassFrame)
@@ -21,17 +22,17 @@ TEST(ParseArgumentOlder, BadDateFieldEndsInTheClassFrame)
       {"-d2024-01-01 12:00:61", true, "SECOND not valid"},
   };
   for (const Case& c : cases) {
-    auto r = RunInChild([&] {
-      ymdhms t;
-      if (c.withTime)
-        ParseDate(c.arg, t, 2);
-      else
-        ParseYMD(c.arg, t, 2);
-    });
-    EXPECT_EQ(r.code, 1) << c.arg;
-    EXPECT_EQ(r.err, "") << c.arg;
-    EXPECT_EQ(r.out, std::string("\n**** ymdhms: Error -> ") + c.text +
-                         " ****\n     Exiting class ymdhms ... \n")
+    EXPECT_TRUE(EndsFatally(
+        [&] {
+          ymdhms t;
+          if (c.withTime)
+            ParseDate(c.arg, t, 2);
+          else
+            ParseYMD(c.arg, t, 2);
+        },
+        std::string("\n**** ymdhms: Error -> ") + c.text +
+            " ****\n     Exiting class ymdhms ... \n",
+        ""))
         << c.arg;
   }
 }

@@ -20,6 +20,7 @@
 
 namespace {
 
+using testsupport::EndsFatally;
 using testsupport::ProcessResult;
 using testsupport::RunInChild;
 
@@ -38,10 +39,7 @@ struct FatalCase {
 void ExpectClassFrames(const std::vector<FatalCase>& cases)
 {
   for (const FatalCase& k : cases) {
-    const ProcessResult r = RunInChild(k.body);
-    EXPECT_EQ(r.code, 1) << k.what;
-    EXPECT_EQ(r.out, ClassFrame(k.cls, k.text)) << k.what;
-    EXPECT_EQ(r.err, "") << k.what;
+    EXPECT_TRUE(EndsFatally(k.body, ClassFrame(k.cls, k.text), "")) << k.what;
   }
 }
 
@@ -117,15 +115,14 @@ TEST(OlderFaultFrames, FollowTheRowsComposedBeforeThem)
 TEST(OlderEllipsoidError, BadIndexEndsInTheEstimatorFrame)
 {
   for (int index : {5, -1}) {
-    const ProcessResult r = RunInChild([index] {
-      elipsoid e;
-      e.Set(index);
-    });
-    EXPECT_EQ(r.code, 1) << index;
-    EXPECT_EQ(r.out, "") << index;
-    EXPECT_EQ(r.err,
-              "\n**** Velmor++: Error -> Improper ELLIPSOID setting! ****\n"
-              "     Exiting Velmor++ ... \n\n")
+    EXPECT_TRUE(EndsFatally(
+        [index] {
+          elipsoid e;
+          e.Set(index);
+        },
+        "",
+        "\n**** Velmor++: Error -> Improper ELLIPSOID setting! ****\n"
+        "     Exiting Velmor++ ... \n\n"))
         << index;
   }
 }

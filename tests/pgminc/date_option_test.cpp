@@ -10,6 +10,7 @@
 #include "gdata/TimeClasses.h"
 #include "pgminc/pDate.h"
 
+using testsupport::EndsFatally;
 using testsupport::RunInChild;
 
 namespace {
@@ -164,15 +165,13 @@ TEST(pDate, BadFieldEndsTheRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
-    auto r = RunInChild([&] {
-      pDate d;
-      const std::string arg = std::string("-d") + c.value;
-      d.Parse(arg.c_str(), 2, true, "Main", "Epoch: ", c.format);
-    });
-    EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err,
-              timetest::Frame(std::string("Function:   ymdhms::") + c.setter + "()", c.message));
+    EXPECT_TRUE(EndsFatally(
+        [&] {
+          pDate d;
+          const std::string arg = std::string("-d") + c.value;
+          d.Parse(arg.c_str(), 2, true, "Main", "Epoch: ", c.format);
+        },
+        "", timetest::Frame(std::string("Function:   ymdhms::") + c.setter + "()", c.message)));
   }
 }
 

@@ -8,6 +8,7 @@
 #include "pgminc/ProgramUtil.h"
 #include "pgminc/pOptions.h"
 
+using testsupport::EndsFatally;
 using testsupport::RunInChild;
 
 namespace {
@@ -301,15 +302,14 @@ TEST(pEnum, WithoutListIsFatal) {
        "SET/DEFINED! ****\n     Exiting Function:   pEnum::SetDefault(...) ... \n\n"},
   };
   for (const Case& c : cases) {
-    auto r = RunInChild([&] {
-      pEnum e;
-      if (c.parse)
-        e.Parse("-eGRS80", 2, true, "F", "L: ");
-      else
-        e.SetDefault("GRS80");
-    });
-    EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, c.frame);
+    EXPECT_TRUE(EndsFatally(
+        [&] {
+          pEnum e;
+          if (c.parse)
+            e.Parse("-eGRS80", 2, true, "F", "L: ");
+          else
+            e.SetDefault("GRS80");
+        },
+        "", c.frame));
   }
 }

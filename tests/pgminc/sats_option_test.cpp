@@ -9,6 +9,7 @@
 #include "../gdata/time_test_frame.h"
 #include "pgminc/pSats.h"
 
+using testsupport::EndsFatally;
 using testsupport::RunInChild;
 
 namespace {
@@ -182,13 +183,12 @@ TEST(pSats, BadGroupEndsTheRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
-    auto r = RunInChild([&] {
-      pSats s;
-      s.Parse((std::string("-s") + c.value).c_str(), 2, true, "Main", "Satellites: ");
-    });
-    EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, timetest::Frame("Function:   rSat::TestSat()", c.message));
+    EXPECT_TRUE(EndsFatally(
+        [&] {
+          pSats s;
+          s.Parse((std::string("-s") + c.value).c_str(), 2, true, "Main", "Satellites: ");
+        },
+        "", timetest::Frame("Function:   rSat::TestSat()", c.message)));
   }
 }
 
@@ -264,22 +264,22 @@ TEST(pSats, UnknownSystemLetterEndsTheRun) {
   };
   for (const Case c : {Case{true, 'g'}, Case{true, 'X'}, Case{false, 'r'}, Case{false, 'Q'}}) {
     SCOPED_TRACE(c.sys);
-    auto r = RunInChild([c] {
-      pSats s;
-      s.Parse("-sG01", 2, false, "F", "P: ");
-      myList<rSat> seen;
-      myList<bool> flags;
-      if (c.check)
-        s.Check(seen, flags, c.sys);
-      else
-        s.PrintAvailable("x", flags, c.sys, std::cout);
-    });
     const std::string routine =
         c.check ? "Function:   pSats::Check(...)" : "Function:   pSats::PrintAvailable(...)";
-    EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, timetest::Frame(routine, std::string("Input satellite system >") + c.sys +
-                                        "< not defined i.e. from list [G|R|E|C|S|J|I]!"));
+    EXPECT_TRUE(EndsFatally(
+        [c] {
+          pSats s;
+          s.Parse("-sG01", 2, false, "F", "P: ");
+          myList<rSat> seen;
+          myList<bool> flags;
+          if (c.check)
+            s.Check(seen, flags, c.sys);
+          else
+            s.PrintAvailable("x", flags, c.sys, std::cout);
+        },
+        "",
+        timetest::Frame(routine, std::string("Input satellite system >") + c.sys +
+                                     "< not defined i.e. from list [G|R|E|C|S|J|I]!")));
   }
 }
 

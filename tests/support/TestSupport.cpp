@@ -70,6 +70,24 @@ ProcessResult RunInChild(const std::function<void()>& body) {
   return r;
 }
 
+::testing::AssertionResult EndsFatally(const std::function<void()>& body, const std::string& out,
+                                       const std::string& err) {
+  const ProcessResult r = RunInChild(body);
+  if (r.code == 1 && r.out == out && r.err == err) return ::testing::AssertionSuccess();
+  ::testing::AssertionResult fault = ::testing::AssertionFailure();
+  if (r.code != 1) fault << "\n  exit code " << r.code << ", expected 1";
+  const struct {
+    const char* stream;
+    const std::string& got;
+    const std::string& want;
+  } parts[] = {{"standard output", r.out, out}, {"standard error", r.err, err}};
+  for (const auto& p : parts)
+    if (p.got != p.want)
+      fault << "\n  " << p.stream << ":\n    got      " << ::testing::PrintToString(p.got)
+            << "\n    expected " << ::testing::PrintToString(p.want);
+  return fault;
+}
+
 ProcessResult RunCommand(const std::string& command, const std::string& input) {
   std::string dir = ScratchDir();
   std::string inPath = dir + "/stdin.txt";

@@ -20,6 +20,13 @@ struct ProcessResult {
 // when `body` returns.  Standard output and error are captured separately.
 ProcessResult RunInChild(const std::function<void()>& body);
 
+// Runs `body` in a child (RunInChild) and holds it to a fatal end: exit code 1
+// and exactly `out` on standard output and `err` on standard error.  Use as
+//   EXPECT_TRUE(EndsFatally(body, out, err)) << what the case is;
+// a failure names each part that differs, with the texts as written.
+::testing::AssertionResult EndsFatally(const std::function<void()>& body, const std::string& out,
+                                       const std::string& err);
+
 // Runs a shell command with `input` on its standard input; returns its output.
 ProcessResult RunCommand(const std::string& command, const std::string& input = "");
 
