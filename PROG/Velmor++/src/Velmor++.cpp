@@ -4,12 +4,14 @@
 #endif
 
 #include "VelmorPP.h"
+#include "functions/OutputFile.h"
 
 int main(int argc, char const** argv)
 {
   // Every report line goes through std::cout and std::cerr: without the C streams beside
   // them the report is written through the stream's own buffer, not field by field.
   std::ios::sync_with_stdio(false);
+  OpenClosedStandardStreams();  // after the streams got their own buffers
 #ifdef __GLIBC__
   // The big tables (points, pairs, results of a network) from the heap, and what one phase
   // frees kept for the next: memory the system has to hand out (and clear) only once.
