@@ -191,6 +191,9 @@ bool ResultFile::Open(const std::string& name, char* buffer, std::size_t size)
     return out_.is_open();
   }
 
+  // A file the run may not write stays as it is, as it would opened in place.
+  if (exists && access(final_.c_str(), W_OK) != 0) return false;
+
   RemoveTempOnExitAndSignals();
   const int fd = CreateBeside(final_, temp_);
   if (fd < 0) return false;
