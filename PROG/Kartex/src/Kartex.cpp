@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "functions/OutputFile.h"
 #include "pHelp.h"
 #include "pgminc/ProgramError.h"
 #include "pgminc/ProgramUtil.h"
@@ -17,6 +18,7 @@ Kartex::Kartex() {
 }
 
 int main(int argc, char* argv[]) {
+  OpenClosedStandardStreams();
   ProgramErrorOnMemoryExhaustion(prgutil::ProgName);
   Kartex mcs;
 
@@ -35,5 +37,6 @@ int main(int argc, char* argv[]) {
   }
 
   EndProg(mcs.Verbose.IsSet(), true);
+  CheckOutputWritten(mcs);
   return 0;
 }

@@ -3,6 +3,8 @@
 // set of a run is a member of the one main object.
 #pragma once
 
+#include <string>
+
 #include "crds/gBData.h"
 #include "crds/gCVData.h"
 #include "crds/gNData.h"
@@ -48,3 +50,10 @@ void PrintArguments(Kartex& mcs);
 void ReadFiles(Kartex& mcs);
 void ProcData(Kartex& mcs);
 void PrintRes(Kartex& mcs);
+
+// Ends the run when the report or a redirection file could not be written
+// completely: before the result file takes its name, and at the end.
+void CheckOutputWritten(const Kartex& mcs);
+
+// Ends the run with "RESULT FILE: ><name>< <what>".
+[[noreturn]] void ResultFault(const std::string& name, const char* what);

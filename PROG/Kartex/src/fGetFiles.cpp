@@ -1,10 +1,8 @@
 // Command line of Kartex: the two passes over the arguments, the checks of the
 // settings and the settings echo.
-#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "Kartex.h"
+#include "functions/OutputFile.h"
 #include "pHelp.h"
 #include "pgminc/ProgramError.h"
 #include "pgminc/ProgramOutput.h"
@@ -40,15 +39,20 @@ class StreamRestorer {
     if (&stream == &std::cout && coutOwn == nullptr) coutOwn = own;
     if (&stream == &std::cerr && cerrOwn == nullptr) cerrOwn = own;
   }
+  bool CoutRedirected() const { return coutOwn != nullptr; }
+  bool CerrRedirected() const { return cerrOwn != nullptr; }
+  // Standard error back on its own buffer (the terminal).
+  void RestoreCerr() {
+    std::cerr.flush();
+    std::cerr.rdbuf(cerrOwn);
+    cerrOwn = nullptr;
+  }
   ~StreamRestorer() {
     if (coutOwn != nullptr) {
       std::cout.flush();
       std::cout.rdbuf(coutOwn);
     }
-    if (cerrOwn != nullptr) {
-      std::cerr.flush();
-      std::cerr.rdbuf(cerrOwn);
-    }
+    if (cerrOwn != nullptr) RestoreCerr();
   }
 
  private:
@@ -77,16 +81,15 @@ void Trace(const char* fun, const char* text, const Kartex& mcs) {
   if (mcs.Verbose.IsSet()) ProgramCerrPrint(Pgm, fun, text, '-');
 }
 
-// Two names of one existing file.
-bool SameFile(const std::string& a, const std::string& b) {
-  struct stat sa {}, sb {};
-  return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-         sa.st_ino == sb.st_ino;
-}
+// The files the second pass will read, and the result file it will name: of
+// each option the last value given.
+struct FileNames {
+  std::vector<std::string> inputs;
+  std::string result;  // empty without -r
+};
 
-// The files the second pass will read: of each input option the last value given.
-std::vector<std::string> InputNames(int argc, char* argv[]) {
-  const char keys[] = {'p', 'b', 'n', 'g', 't'};
+FileNames FirstPassNames(int argc, char* argv[]) {
+  const char keys[] = {'p', 'b', 'n', 'g', 't', 'r'};
   std::vector<std::string> names(sizeof keys);
   for (int i = 1; i < argc; ++i) {
     if (argv[i][0] != '-') continue;
@@ -98,7 +101,11 @@ std::vector<std::string> InputNames(int argc, char* argv[]) {
       break;
     }
   }
-  return names;
+  FileNames files;
+  files.result = names.back();
+  names.pop_back();
+  files.inputs = names;
+  return files;
 }
 
 bool IsInput(const std::string& name, const std::vector<std::string>& inputs) {
@@ -113,9 +120,10 @@ struct RedirectTexts {
 };
 
 // Opens a redirection file; a file that cannot be created leaves the stream on
-// the terminal.  So does a file that the run reads: opening it would empty the
-// input, and what the stream writes into it would be read back as data, each
-// bad line adding another warning without end.
+// the terminal.  So does a file that the run reads, by any name (also one that
+// is not there yet): opening it would empty the input, and what the stream
+// writes into it would be read back as data, each bad line adding another
+// warning without end.
 bool OpenRedirect(std::ofstream& file, const pChars& name, const RedirectTexts& texts,
                   const std::vector<std::string>& inputs) {
   if (!name.IsSet()) return false;
@@ -128,15 +136,24 @@ bool OpenRedirect(std::ofstream& file, const pChars& name, const RedirectTexts& 
     ProgramWarning(Pgm, texts.notCreated);
     return false;
   }
-  // An input named by another path that did not exist before: the file just
-  // created is taken back, and the input stays missing as it was.
-  if (IsInput(name.Rec, inputs)) {
-    file.close();
-    std::remove(name.Rec.c_str());
-    ProgramWarning(Pgm, texts.isInput);
-    return false;
-  }
   return true;
+}
+
+// The result file may be none of the files the run reads or writes otherwise:
+// writing it would destroy an input, or mix the result with the report or the
+// messages.  Checked before any file is opened for writing.
+void CheckResultName(const Kartex& mcs, const FileNames& files) {
+  const std::string& result = files.result;
+  if (result.empty()) return;
+  if (IsInput(result, files.inputs)) ResultFault(result, "IS AN INPUT FILE!");
+  if (mcs.CoutFile.IsSet() && SameFile(result, mcs.CoutFile.Rec))
+    ResultFault(result, "IS THE COUT REDIRECTION FILE!");
+  if (mcs.CerrFile.IsSet() && SameFile(result, mcs.CerrFile.Rec))
+    ResultFault(result, "IS THE CERR REDIRECTION FILE!");
+  if (IsFileOfDescriptor(result, STDOUT_FILENO))
+    ResultFault(result, "IS THE FILE OF STANDARD OUTPUT!");
+  if (IsFileOfDescriptor(result, STDERR_FILENO))
+    ResultFault(result, "IS THE FILE OF STANDARD ERROR!");
 }
 
 }  // namespace
@@ -174,7 +191,9 @@ void ParseArgumentsFirst(Kartex& mcs, int argc, char* argv[]) {
     ProgramWarning(Pgm, "COUT REDIRECTION FILE SET WITHOUT FILENAME: COUT GOES TO TERMINAL!");
     mcs.CoutFile.Reset();
   }
-  if (mcs.CoutFile.IsSet() && mcs.CerrFile.IsSet() && mcs.CoutFile.Rec == mcs.CerrFile.Rec) {
+  // One file by two spellings is one name.
+  if (mcs.CoutFile.IsSet() && mcs.CerrFile.IsSet() &&
+      (mcs.CoutFile.Rec == mcs.CerrFile.Rec || SameFile(mcs.CoutFile.Rec, mcs.CerrFile.Rec))) {
     ProgramWarning(Pgm,
                    "COUT AND CERR REDIRECTION FILE SET EQUALLY: APPENDING .CERR TO CERR FILENAME!");
     mcs.CerrFile.Rec += ".CERR";
@@ -182,7 +201,9 @@ void ParseArgumentsFirst(Kartex& mcs, int argc, char* argv[]) {
 
   // Both files are opened before either stream is redirected, so that a
   // warning about a file that cannot be created reaches the terminal.
-  const std::vector<std::string> inputs = InputNames(argc, argv);
+  const FileNames files = FirstPassNames(argc, argv);
+  CheckResultName(mcs, files);
+  const std::vector<std::string>& inputs = files.inputs;
   const bool toCerr =
       OpenRedirect(cerrRedirect, mcs.CerrFile,
                    {"CERR REDIRECTION FILE CAN NOT BE CREATED: CERR GOES TO TERMINAL!",
@@ -195,6 +216,22 @@ void ParseArgumentsFirst(Kartex& mcs, int argc, char* argv[]) {
                    inputs);
   if (toCerr) restorer.Redirect(std::cerr, cerrRedirect);
   if (toCout) restorer.Redirect(std::cout, coutRedirect);
+}
+
+void CheckOutputWritten(const Kartex& mcs) {
+  if (restorer.CerrRedirected() && !StreamWritten(std::cerr)) {
+    restorer.RestoreCerr();
+    const std::string text =
+        "CERR REDIRECTION FILE: >" + mcs.CerrFile.Rec + "< COULD NOT BE WRITTEN COMPLETELY!";
+    ProgramError(Pgm, text.c_str(), false);
+  }
+  if (restorer.CoutRedirected()) {
+    if (StreamWritten(std::cout)) return;
+    const std::string text =
+        "COUT REDIRECTION FILE: >" + mcs.CoutFile.Rec + "< COULD NOT BE WRITTEN COMPLETELY!";
+    ProgramError(Pgm, text.c_str(), false);
+  }
+  if (!ReportWritten()) ProgramError(Pgm, "REPORT ON STANDARD OUTPUT COULD NOT BE WRITTEN COMPLETELY!", false);
 }
 
 void ParseArguments(Kartex& mcs, int argc, char* argv[]) {

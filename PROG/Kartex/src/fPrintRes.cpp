@@ -1,6 +1,5 @@
 // Result phase: the data set, as processing left it, in the format of the
 // input, when a result file was named.
-#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <memory>
@@ -8,6 +7,7 @@
 
 #include "Kartex.h"
 #include "functions/FileBuffer.h"
+#include "functions/OutputFile.h"
 #include "pgminc/ProgramError.h"
 #include "pgminc/ProgramOutput.h"
 
@@ -34,34 +34,35 @@ const ResTexts kGCV = {"PrintRes_gCV", "WRITTING TRANSFORMED Zolva-CV COORDINATE
                        "  Coordinate file with transformed coordinates+velocities: ",
                        "  Number of all transformed positions and velocities     : "};
 
-// A result file that cannot be created, or whose writing fails, ends the run:
-// the report must not claim a file that is not there.
-[[noreturn]] void ResultFault(const std::string& name, const char* what) {
-  const std::string text = "RESULT FILE: >" + name + "< " + what;
-  ProgramError("Kartex", text.c_str(), false);
-}
-
 template <class Data>
 void WriteResult(Kartex& mcs, Data& data, const ResTexts& k) {
   const bool verbose = mcs.Verbose.IsSet();
   // A large buffer: the file of a big data set goes out in few writes.
   const std::size_t size = WriteBufferSize(static_cast<std::size_t>(data.GetNGPoints()));
   const auto buffer = NewBuffer(size);
-  std::ofstream file;
-  file.rdbuf()->pubsetbuf(buffer.get(), static_cast<std::streamsize>(size));
-  file.open(mcs.cCRDr.Rec, std::ios::out | std::ios::trunc);
+  // Written beside its name: an earlier file of the name stays as it was
+  // until this one is complete.
+  ResultFile file;
+  const bool created = file.Open(mcs.cCRDr.Rec, buffer.get(), size);
   if (verbose) ProgramCerrPrint("Kartex", k.routine, k.start, '-');
   ProgramSubTitle(k.section, 0);
   mcs.cCRDr.Print(k.fileLabel, std::cout);
   std::cout << k.countLabel << std::setw(10) << data.GetNGPoints() << "\n\n\n";
-  if (!file.is_open()) ResultFault(mcs.cCRDr.Rec, "CAN NOT BE CREATED!");
-  data.Print(file);
-  file.close();
-  if (file.fail()) ResultFault(mcs.cCRDr.Rec, "COULD NOT BE WRITTEN COMPLETELY!");
+  if (!created) ResultFault(mcs.cCRDr.Rec, "CAN NOT BE CREATED!");
+  data.Print(file.Stream());
+  CheckOutputWritten(mcs);
+  if (!file.Commit()) ResultFault(mcs.cCRDr.Rec, "COULD NOT BE WRITTEN COMPLETELY!");
   if (verbose) ProgramCerrPrint("Kartex", k.routine, "++ -", '-');
 }
 
 }  // namespace
+
+// A result file that cannot be created, or whose writing fails, ends the run:
+// the report must not claim a file that is not there.
+void ResultFault(const std::string& name, const char* what) {
+  const std::string text = "RESULT FILE: >" + name + "< " + what;
+  ProgramError("Kartex", text.c_str(), false);
+}
 
 void PrintRes_PPP(Kartex& mcs) { WriteResult(mcs, mcs.cPPPid, kPPP); }
 void PrintRes_BSW(Kartex& mcs) { WriteResult(mcs, mcs.cBSWid, kBSW); }

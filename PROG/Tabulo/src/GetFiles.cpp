@@ -7,6 +7,7 @@
 
 #include "PROGINC/ParseArgument.h"
 #include "PROGINC/ProgramError.h"
+#include "functions/OutputFile.h"
 #include "functions/cfilef.h"
 
 namespace {
@@ -51,6 +52,7 @@ void Tabulo::StartProg() {
 }
 
 void Tabulo::EndProg() {
+  if (!ReportWritten()) ProgramError(kProg, "REPORT ON STANDARD OUTPUT COULD NOT BE WRITTEN COMPLETELY!");
   if (verbose) std::cerr << kProg << ": ***** SUCCESFULLY ENDING PROGRAM *****!" << "\n\n\n";
 }
 

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "PROGINC/ProgramError.h"
+#include "functions/OutputFile.h"
 #include "pgminc/ProgramOutput.h"
 
 void ProgramSubSubSubTitle(const char* subtitle) { ProgramSubSubSubTitle(subtitle, 0); }
@@ -15,6 +16,7 @@ void ProgramCerrPrint(const char* pgm, const char* fun, const char* prt) {
 }
 
 int main(int argc, char* argv[]) {
+  OpenClosedStandardStreams();
   ProgramErrorOnMemoryExhaustion("Tabulo");
   Tabulo tab;
   tab.GetFiles(argc, argv);

@@ -386,6 +386,7 @@ void ReadData(VelmorPP& spp)
 void ReadFile(VelmorPP& spp)
 {
   CheckData(spp);
+  spp.CheckTransPosFile();
   SizeSystem(SystemA(spp), spp.isVel);
   spp.ixAB.Resize(spp.nA, 1, -1);
   spp.ixABp.Resize(spp.nA, 1, -1);

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "functions/CppCas.h"
+#include "functions/OutputFile.h"
 #include "functions/cfilef.h"
 #include "PROGINC/ProgramError.h"
 
@@ -53,7 +54,13 @@ VelmorPP::~VelmorPP() {}
 
 void VelmorPP::StartProg() {}
 
-void VelmorPP::EndProg() {}
+void VelmorPP::EndProg() { CheckReportWritten(); }
+
+void VelmorPP::CheckReportWritten() const
+{
+  if (!ReportWritten())
+    ProgramError("Velmor++", "REPORT ON STANDARD OUTPUT COULD NOT BE WRITTEN COMPLETELY!");
+}
 
 bool VelmorPP::RepeatAdjustment() { return RepeatAdj; }
 

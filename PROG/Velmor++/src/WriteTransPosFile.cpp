@@ -2,6 +2,8 @@
 // system B: a commented header, one fixed-column record per A point.
 #include "WriteTransPosFile.h"
 
+#include <unistd.h>
+
 #include <fstream>
 #include <iomanip>
 #include <memory>
@@ -10,6 +12,7 @@
 
 #include "functions/FileBuffer.h"
 #include "functions/FixedText.h"
+#include "functions/OutputFile.h"
 #include "PROGINC/ProgramError.h"
 #include "PROGINC/VarCout.h"
 #include "PrintSettings.h"
@@ -17,6 +20,13 @@
 #include "gdata/flh.h"
 
 namespace {
+
+[[noreturn]] void TransPosFileFault(const VelmorPP& spp, const char* what)
+{
+  const std::string msg =
+      std::string("OUTPUT FILE WITH TRANSFORMED COORDINATES ") + what + ": " + spp.TransPosFile;
+  ProgramError("Velmor++", msg.c_str());
+}
 
 void PutMissing(FieldLine& line)
 {
@@ -64,14 +74,12 @@ void WriteTransPosFile(VelmorPP& spp, CoordDiffResults& r)
   // A large buffer: the file of a big network goes out in few writes.
   const std::size_t size = WriteBufferSize(static_cast<std::size_t>(spp.nA));
   const auto buffer = NewBuffer(size);
-  std::fstream out;
-  out.rdbuf()->pubsetbuf(buffer.get(), static_cast<std::streamsize>(size));
-  out.open(spp.TransPosFile, std::ios::out | std::ios::trunc);
-  if (!out.is_open()) {
-    const std::string msg = "OUTPUT FILE WITH TRANSFORMED COORDINATES CAN NOT BE CREATED: " +
-                            spp.TransPosFile;
-    ProgramError("Velmor++", msg.c_str());
-  }
+  // Written beside its name: an earlier file of the name stays as it was until
+  // this one is complete.
+  ResultFile file;
+  if (!file.Open(spp.TransPosFile, buffer.get(), size))
+    TransPosFileFault(spp, "CAN NOT BE CREATED");
+  std::fstream& out = file.Stream();
 
   const std::string header = ColumnHeader(spp.isVel, spp.isELL);
   const int ruleLength = static_cast<int>(header.size()) - 1;
@@ -141,5 +149,17 @@ void WriteTransPosFile(VelmorPP& spp, CoordDiffResults& r)
   line.Flush();
   out << "#";
   PrintChar('-', ruleLength, out);
-  out.close();
+  // The report so far first: a run whose report is lost leaves the earlier file.
+  spp.CheckReportWritten();
+  if (!file.Commit()) TransPosFileFault(spp, "COULD NOT BE WRITTEN COMPLETELY");
+}
+
+void VelmorPP::CheckTransPosFile() const
+{
+  if (!isTransPosFile) return;
+  if (SameFile(TransPosFile, InputFile)) TransPosFileFault(*this, "IS THE INPUT DATA FILE");
+  if (IsFileOfDescriptor(TransPosFile, STDOUT_FILENO))
+    TransPosFileFault(*this, "IS THE FILE OF STANDARD OUTPUT");
+  if (IsFileOfDescriptor(TransPosFile, STDERR_FILENO))
+    TransPosFileFault(*this, "IS THE FILE OF STANDARD ERROR");
 }

@@ -16,5 +16,6 @@ struct CoordDiffResults {
   matrix<neu> VA2BTneu, dVneuTr;
 };
 
-// Writes the result file TransPosFile; a file that cannot be created ends the run.
+// Writes the result file TransPosFile; a file that cannot be created or written
+// completely ends the run.
 void WriteTransPosFile(VelmorPP& spp, CoordDiffResults& res);
