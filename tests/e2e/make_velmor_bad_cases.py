@@ -24,6 +24,12 @@ import make_bad_cases as mk  # noqa: E402  (the frames and the case writer)
 import velmor_reference as ref  # noqa: E402
 
 mk.CASES = CASES
+
+
+def write_case(*args, **kw):
+    """The case writer of the Kartex cases, into the folder of the Velmor++ cases."""
+    mk.write_case(*args, cases=CASES, **kw)
+
 PROG = "Velmor++"
 PLAIN = open(os.path.join(CASES, "run_7par_plain", "in", "input.txt"), encoding="latin-1").read()
 VEL = open(os.path.join(CASES, "run_14par_plain", "in", "input.txt"), encoding="latin-1").read()
@@ -60,25 +66,25 @@ def with_keywords(text, *lines):
 def echo_case(name, text, error):
     """A run that ends with `error` after the input echo, before any adjustment."""
     d = os.path.join(CASES, name)
-    mk.write_case(name, ["input.txt"], {"input.txt": text.encode("latin-1")}, "", "", 1)
+    write_case(name, ["input.txt"], {"input.txt": text.encode("latin-1")}, "", "", 1)
     c = ref.Case(os.path.join(d, "in", "input.txt"))
     stdout = title() + ref.print_data(c, "input.txt")
-    mk.write_case(name, ["input.txt"], {"input.txt": text.encode("latin-1")}, stdout,
+    write_case(name, ["input.txt"], {"input.txt": text.encode("latin-1")}, stdout,
                   mk.error(PROG, error), 1, absent=("trans.txt",))
 
 
 def read_error_case(name, data, error):
     """A run that ends while the points are read: the title block only, no result file."""
-    mk.write_case(name, ["input.txt"], {"input.txt": data}, title(), mk.error(PROG, error), 1,
+    write_case(name, ["input.txt"], {"input.txt": data}, title(), mk.error(PROG, error), 1,
                   absent=("trans.txt",))
 
 
 def full_run_case(name, data, stderr="", absent=()):
     """A run whose broken lines are skipped or decode to nothing: the reference's whole run."""
-    mk.write_case(name, ["input.txt"], {"input.txt": data}, "", "", 0)
+    write_case(name, ["input.txt"], {"input.txt": data}, "", "", 0)
     d = os.path.join(CASES, name)
     o, files, c = ref.report(d)
-    mk.write_case(name, ["input.txt"], {"input.txt": data}, o, stderr, c.rc, out=files,
+    write_case(name, ["input.txt"], {"input.txt": data}, o, stderr, c.rc, out=files,
                   absent=absent)
 
 
@@ -91,7 +97,14 @@ def main():
             ("sigma_inf", PLAIN, "B", 6, "inf"),
             ("velocity_nan", VEL, "B", 8, "nan"),
             ("velocity_sigma_overflow", VEL, "A", 13, "-1e400"),
-            ("epoch_inf", VEL, "A", 14, "inf")):
+            ("epoch_inf", VEL, "A", 14, "inf"),
+            # Beyond the range of double (just so), and beyond the columns of the result
+            # file: positions in 18 with 5 decimals (from 1e10 m on), velocities in 14
+            # (from 1e6 m/y on).
+            ("point_beyond_double", PLAIN, "B", 3, "-1.8e308"),
+            ("point_beyond_columns", PLAIN, "A", 4, "1e10"),
+            ("velocity_beyond_columns", VEL, "B", 10, "-1000000"),
+            ("epoch_beyond_double", VEL, "B", 14, "2e308")):
         read_error_case(f"bad_{name}", replace_field(text, letter, "KRAN", field, value).encode(),
                         READ_A if letter == "A" else READ_B)
     # A keyword value that is not finite leaves its setting as it was (with the warning of
@@ -103,13 +116,18 @@ def main():
                   mk.warning(PROG, "PROBLEMS WITH DECODING REFERENCE EPOCH")
                   + mk.warning(PROG, "PROBLEMS WITH DECODING ITERATION THRESHOLD"))
 
+    full_run_case("bad_keyword_beyond_double",
+                  with_keywords(VEL, "*TREF 1.8e308", "*OUTLIERCRD 1", "*MAX_DN 1e400").encode(),
+                  mk.warning(PROG, "PROBLEMS WITH DECODING REFERENCE EPOCH"))
+
     # Inputs that cannot be adjusted.
     echo_case("bad_two_pairs", drop_points(PLAIN, ("MARI", "CELJ", "NOVM", "KRAN")),
               "TOO FEW IDENTICAL POINTS FOR ADJUSTMENT (2 POINTS, 7 PARAMETERS, REDUNDANCY NUMBER -1)")
     echo_case("bad_two_pairs_velocities", drop_points(VEL, ("MARI", "CELJ", "NOVM", "KRAN")),
               "TOO FEW IDENTICAL POINTS FOR ADJUSTMENT (2 POINTS, 14 PARAMETERS, REDUNDANCY NUMBER -2)")
-    # Misclosures of 1e161 m square beyond the range of double: the a-posteriori variance is
-    # not a finite number (the centroid, from system A, stays on the ellipsoid).
+    # B points 1e155 times farther out: their misclosures of 1e161 m square would overflow
+    # the a-posteriori variance, but the result file's columns cannot hold such positions,
+    # so the points do not read.
     huge = []
     for line in PLAIN.split("\n"):
         w = line.split()
@@ -117,8 +135,7 @@ def main():
             w[2:5] = [f"{x}e155" for x in w[2:5]]
             line = " ".join(w)
         huge.append(line)
-    echo_case("bad_adjustment_overflow", "\n".join(huge),
-              "REFERENCE VARIANCE A-POSTERIORI IS NOT A FINITE NUMBER")
+    read_error_case("bad_adjustment_overflow", "\n".join(huge).encode(), READ_B)
 
     # Malformed files.
     read_error_case("bad_empty", b"", "NO IDENTICAL POINTS FOUND IN SYSTEM A AND B")
@@ -147,16 +164,16 @@ def main():
                   with_keywords(VEL, "*OUT_FILE_TRANS second.txt", "*TREF 2020.25").encode(),
                   absent=("trans.txt",))
     # A file that cannot be read, and a result file that is a folder.
-    mk.write_case("bad_unreadable", ["input.txt"], {"input.txt": PLAIN.encode()}, title(),
+    write_case("bad_unreadable", ["input.txt"], {"input.txt": PLAIN.encode()}, title(),
                   mk.error(PROG, "INPUT DATA FILE CAN NOT BE OPENED!"), 1)
     with open(os.path.join(CASES, "bad_unreadable", "unreadable"), "w") as f:
         f.write("input.txt\n")
     d = os.path.join(CASES, "bad_result_is_folder")
     text = PLAIN.replace("*OUT_FILE_TRANS trans.txt", "*OUT_FILE_TRANS sub")
-    mk.write_case("bad_result_is_folder", ["input.txt"], {"input.txt": text.encode(), "sub/keep": b""},
+    write_case("bad_result_is_folder", ["input.txt"], {"input.txt": text.encode(), "sub/keep": b""},
                   "", "", 0)
     o, _, _ = ref.report(d)
-    mk.write_case("bad_result_is_folder", ["input.txt"], {"input.txt": text.encode(), "sub/keep": b""},
+    write_case("bad_result_is_folder", ["input.txt"], {"input.txt": text.encode(), "sub/keep": b""},
                   o, mk.error(PROG, "OUTPUT FILE WITH TRANSFORMED COORDINATES CAN NOT BE CREATED: sub"), 1)
 
 

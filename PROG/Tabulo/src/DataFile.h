@@ -27,8 +27,8 @@ class TabuloDataFile {
   bool SkipHeader(int n, bool test);
 
   // The next word of the current line as a number; false at the end of the line.  A word that
-  // is not a finite number as a whole ends the run with the error frame naming the line and
-  // the word.
+  // is not a finite number as a whole, or a number beyond the range of double, ends the run
+  // with the error frame naming the line and the word.
   bool NextNumber(long double& x)
   {
     while (at_ < lineEnd_ && White(*at_)) ++at_;
@@ -63,7 +63,8 @@ class TabuloDataFile {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
   }
   bool OtherWord(long double& x);
-  [[noreturn]] void NotANumber(const char* b, const char* e) const;
+  // The error frame for the word [b, e): "LINE n: 'word' " and what is wrong with it.
+  [[noreturn]] void NotANumber(const char* b, const char* e, const char* what) const;
 
   std::FILE* file_;
   // The current line and what has been read after it, in a buffer of the file's
