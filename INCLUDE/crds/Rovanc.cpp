@@ -7,7 +7,6 @@
 #include <ostream>
 
 #include "crds/CrdScan.h"
-#include "functions/FastScan.h"
 #include "functions/FiniteScan.h"
 #include "functions/FixedText.h"
 #include "functions/ZeroBytes.h"
@@ -66,13 +65,13 @@ void Rovanc::Scan(const char* line, bool old, long nw)
   name[0] = '\0';
   int nr;
   if (old)
-    nr = FastScan(line,
+    nr = std::sscanf(line,
                      " %lu %Lf  %ld  %ld %ld %ld  %ld %ld %ld  %Lf %Lf  %Lf %Lf %Lf   %Lf %Lf %Lf "
                      "%Lf %Lf %Lf %s",
                      &day, &sec, &n[0], &n[1], &n[2], &n[3], &n[5], &n[6], &n[7], &s0, &gt, &x,
                      &y, &z, &q[0], &q[1], &q[2], &q[3], &q[4], &q[5], name);
   else
-    nr = FastScan(line,
+    nr = std::sscanf(line,
                      " %lu %Lf  %ld  %ld %ld %ld  %ld %ld %ld %ld %ld  %Lf %Lf  %Lf %Lf %Lf   %Lf "
                      "%Lf %Lf %Lf %Lf %Lf %s",
                      &day, &sec, &n[0], &n[1], &n[2], &n[3], &n[4], &n[5], &n[6], &n[7], &n[8],

@@ -109,6 +109,8 @@ bool TabuloDataFile::SkipHeader(int n, bool test)
   return true;
 }
 
+bool TabuloDataFile::Plain(const char*& p, long double& x) { return PlainDecimal(p, x); }
+
 bool TabuloDataFile::OtherWord(long double& x)
 {
   const char* b = at_;
@@ -117,7 +119,7 @@ bool TabuloDataFile::OtherWord(long double& x)
   bool exponent = false;
   if (NumberEnd(b, exponent) != e) NotANumber(b, e, "IS NOT A FINITE NUMBER");
   word_.assign(b, e);
-  if (FastScan(word_.c_str(), "%Lf", &x) != 1) NotANumber(b, e, "IS NOT A FINITE NUMBER");
+  if (std::sscanf(word_.c_str(), "%Lf", &x) != 1) NotANumber(b, e, "IS NOT A FINITE NUMBER");
   // A number of the stream's form is finite; it does not read when it lies beyond the range of
   // double (1e400, 1e5000), as in every reader of the suite.  The values are summed up to their
   // fourth powers in the extended type, so every sum and statistic then stays finite.

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "functions/FastScan.h"
+#include "functions/PlainNumber.h"
 
 class TabuloDataFile {
  public:
@@ -35,7 +35,7 @@ class TabuloDataFile {
     if (at_ >= lineEnd_) return false;
     // The plain decimal form in place; every other word through the standard scanner.
     const char* p = at_;
-    if (FastScanDecimal(p, x) && *p != '\0') {
+    if (Plain(p, x) && *p != '\0') {
       at_ = p;
       return true;
     }
@@ -58,10 +58,8 @@ class TabuloDataFile {
   }
 
  private:
-  static bool White(char c)
-  {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-  }
+  static bool White(char c) { return IsWhite(c); }
+  static bool Plain(const char*& p, long double& x);
   bool OtherWord(long double& x);
   // The error frame for the word [b, e): "LINE n: 'word' " and what is wrong with it.
   [[noreturn]] void NotANumber(const char* b, const char* e, const char* what) const;
