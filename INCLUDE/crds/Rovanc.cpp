@@ -7,7 +7,6 @@
 #include <ostream>
 
 #include "crds/CrdScan.h"
-#include "functions/FastScan.h"
 #include "functions/FiniteScan.h"
 #include "functions/FixedText.h"
 #include "functions/ZeroBytes.h"
@@ -69,13 +68,13 @@ bool Rovanc::Scan(const char* line, bool old, long nw)
   name[0] = '\0';
   int nr;
   if (old)
-    nr = FastScan(line,
+    nr = std::sscanf(line,
                      " %lu %Lf  %ld  %ld %ld %ld  %ld %ld %ld  %Lf %Lf  %Lf %Lf %Lf   %Lf %Lf %Lf "
                      "%Lf %Lf %Lf %s",
                      &day, &sec, &n[0], &n[1], &n[2], &n[3], &n[5], &n[6], &n[7], &s0, &gt, &x,
                      &y, &z, &q[0], &q[1], &q[2], &q[3], &q[4], &q[5], name);
   else
-    nr = FastScan(line,
+    nr = std::sscanf(line,
                      " %lu %Lf  %ld  %ld %ld %ld  %ld %ld %ld %ld %ld  %Lf %Lf  %Lf %Lf %Lf   %Lf "
                      "%Lf %Lf %Lf %Lf %Lf %s",
                      &day, &sec, &n[0], &n[1], &n[2], &n[3], &n[4], &n[5], &n[6], &n[7], &n[8],
@@ -83,10 +82,13 @@ bool Rovanc::Scan(const char* line, bool old, long nw)
                      name);
   if (nr < 0) nr = 0;
   if (old)
-    nr = CutAtNonFinite(nr, day, sec, n[0], n[1], n[2], n[3], n[5], n[6], n[7], s0, gt, x, y, z,
-                        q, name);
+    nr = CutAtNonFinite(nr, day, sec, n[0], n[1], n[2], n[3], n[5], n[6], n[7], s0, gt,
+                        Within(x, crdscan::kPppPosition), Within(y, crdscan::kPppPosition),
+                        Within(z, crdscan::kPppPosition), q, name);
   else
-    nr = CutAtNonFinite(nr, day, sec, n, s0, gt, x, y, z, q, name);
+    nr = CutAtNonFinite(nr, day, sec, n, s0, gt, Within(x, crdscan::kPppPosition),
+                        Within(y, crdscan::kPppPosition), Within(z, crdscan::kPppPosition), q,
+                        name);
   if (nr != nvals) {
     std::string msg = std::string(old ? "PROBLEM READING (OLD) PPP/KVB VALUES IN LINE: "
                                       : "PROBLEM READING PPP/KVB VALUES IN LINE: ") +
@@ -119,10 +121,20 @@ bool Rovanc::ParseWords(const LineWords& w)
   for (int j = 0; j < nCounts; ++j)
     if (!w.Signed(k++, n[counts[j]])) return false;
   if (!w.Decimals(k, 11, v)) return false;
+  // A position beyond its columns is left to the scan, which does not read it.
+  if (!InLayout(v[2], v[3], v[4])) return false;
   const long double q[6] = {v[5], v[6], v[7], v[8], v[9], v[10]};
   Store(day, sec, n, v[0], v[1], v[2], v[3], v[4], q, w.Word(k + 11));
   return true;
 }
+
+bool Rovanc::InLayout(long double x, long double y, long double z)
+{
+  return Below(x, crdscan::kPppPosition) && Below(y, crdscan::kPppPosition) &&
+         Below(z, crdscan::kPppPosition);
+}
+
+bool Rovanc::InLayout() const { return InLayout(Pos.GetX(), Pos.GetY(), Pos.GetZ()); }
 
 void Rovanc::Store(unsigned long day, long double sec, const long (&n)[9], long double s0,
                    long double gt, long double x, long double y, long double z,

@@ -57,6 +57,11 @@ class Rovanc {
   static constexpr std::int32_t kValsInLine = 23;
   static constexpr std::int32_t kValsInLineOld = 21;
 
+  // Whether the writer's columns hold the position (the other values are
+  // written apart from their neighbours).
+  bool InLayout() const;
+  static bool InLayout(long double x, long double y, long double z);
+
   std::int32_t GetNValsInLine() const { return nValsInLine; }
   std::int32_t GetNValsInLineOld() const { return nValsInLineOld; }
 

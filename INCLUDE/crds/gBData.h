@@ -23,6 +23,8 @@ class gBData {
   xyz& ValPos(long i) { return gBSWCoords(i).Pos; }
   xyz& ValSPos(long i) { return gBSWCoords(i).sPos; }
 
+  // Whether the writer's columns hold record i.
+  bool InLayout(long i) { return gBSWCoords(i).InLayout(); }
   // Record i without the header; the whole list under its header line.
   void Print(std::ostream& out, long i);
   void Print(std::ostream& out);

@@ -33,7 +33,10 @@ void gBSWc::Parse(const char* line)
   int nr = std::sscanf(line, " %lu %Lf  %Lf %Lf %Lf  %Lf %Lf %Lf  %s", &day, &sec, &x, &y, &z,
                        &sx, &sy, &sz, name.data());
   if (nr < 0) nr = 0;
-  nr = CutAtNonFinite(nr, day, sec, x, y, z, sx, sy, sz, name);
+  const long double top = crdscan::kBswLargest, low = crdscan::kBswSmallest;
+  nr = CutAtNonFinite(nr, day, sec, Within(x, top, low), Within(y, top, low),
+                      Within(z, top, low), Within(sx, top, low), Within(sy, top, low),
+                      Within(sz, top, low), name);
   if (nr != nValsInLine) {
     std::string msg = "PROBLEM READING BSW-CRD VALUES IN LINE: " + std::to_string(nr) +
                       " READ VALUES [!=" + std::to_string(nValsInLine) + "]";
@@ -43,6 +46,13 @@ void gBSWc::Parse(const char* line)
   Pos.Set(x, y, z);
   sPos.Set(sx, sy, sz);
   Pt = name.c_str();
+}
+
+bool gBSWc::InLayout() const
+{
+  using crdscan::BswHolds;
+  return BswHolds(Pos.GetX()) && BswHolds(Pos.GetY()) && BswHolds(Pos.GetZ()) &&
+         BswHolds(sPos.GetX()) && BswHolds(sPos.GetY()) && BswHolds(sPos.GetZ());
 }
 
 std::ostream& operator<<(std::ostream& out, gBSWc& rc)

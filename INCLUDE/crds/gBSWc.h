@@ -26,6 +26,9 @@ class gBSWc {
   // Fills the record from one line of 9 words; a line that does not fit ends the run.
   void Parse(const char* line);
 
+  // Whether the writer's columns hold the position and the sigmas.
+  bool InLayout() const;
+
   std::int32_t GetNValsInLine() const { return nValsInLine; }
   std::string& ValPt() { return Pt; }
   mjd& ValEph() { return eph; }

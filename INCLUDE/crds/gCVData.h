@@ -37,6 +37,8 @@ class gCVData {
   // the greatest full name.  Returns the number of prefixes.
   long SetUnique(long nC);
 
+  // Whether the writer's columns hold record i.
+  bool InLayout(long i) { return gCVvals(i).InLayout(); }
   // Record i without the header, whatever its flag; the flagged records
   // between the header and the closing rule.
   void Print(std::ostream& out, long i);

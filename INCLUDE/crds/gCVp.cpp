@@ -44,6 +44,12 @@ int DecodeTime(const char* word, std::uint16_t& h, std::uint16_t& mi, long doubl
   return n;
 }
 
+// The limits of the 24 numbers of a line in their order (CrdScan.h).
+constexpr long double kP = crdscan::kCvPosition, kS = crdscan::kCvSmall,
+                      kA = crdscan::kCvAngle;
+constexpr long double kLimits[24] = {kP, kP, kP, kS, kS, kS, kS, kS, kS, kS, kS, kS,
+                                     kA, kA, kS, kS, kS, kS, kS, kS, kS, kS, kS, kS};
+
 mjd CalendarEpoch(std::uint16_t y, std::uint16_t m, std::uint16_t d, std::uint16_t h,
                   std::uint16_t mi, long double s)
 {
@@ -87,7 +93,7 @@ void gCVp::Parse(const char* line)
                       &v[8], &v[9], &v[10], &v[11], &v[12], &v[13], &v[14], &v[15], &v[16],
                       &v[17], &v[18], &v[19], &v[20], &v[21], &v[22], &v[23], date.data(),
                       time.data());
-  n = CutAtNonFinite(n, id, name, v, date, time);
+  n = CutAtNonFinite(n, id, name, WithinEach(v, kLimits), date, time);
   if (n != kWords) {
     std::snprintf(msg, sizeof msg, "PROBLEM READING CRD/VEL VALUES IN LINE: %ld READ VALUES [!=%ld]",
                   static_cast<long>(n), kWords);
@@ -120,6 +126,20 @@ void gCVp::Parse(const char* line)
     ProgramError(routine, msg, false);
   }
   eph = CalendarEpoch(y, mo, d, h, mi, s);
+}
+
+bool gCVp::InLayout() const
+{
+  const long double v[24] = {xPos.GetX(),      xPos.GetY(),      xPos.GetZ(),  sxPos.GetX(),
+                             sxPos.GetY(),     sxPos.GetZ(),     xVel.GetX(),  xVel.GetY(),
+                             xVel.GetZ(),      sxVel.GetX(),     sxVel.GetY(), sxVel.GetZ(),
+                             rad2deg(gPos.GetF()), rad2deg(gPos.GetL()), gPos.GetH(),
+                             sgPos.GetN(),     sgPos.GetE(),     sgPos.GetU(), gVel.GetN(),
+                             gVel.GetE(),      gVel.GetU(),      sgVel.GetN(), sgVel.GetE(),
+                             sgVel.GetU()};
+  for (int k = 0; k < 24; ++k)
+    if (!Below(v[k], kLimits[k])) return false;
+  return true;
 }
 
 std::ostream& operator<<(std::ostream& out, gCVp& rc)

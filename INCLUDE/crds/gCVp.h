@@ -39,6 +39,9 @@ class gCVp {
   // Fills the record from one line of 28 words; a line that does not fit ends the run.
   void Parse(const char* line);
 
+  // Whether the writer's columns hold every number of the record.
+  bool InLayout() const;
+
   std::int32_t GetNValsInLine() const { return nValsInLine; }
   std::int32_t& ValId() { return Id; }
   std::string& ValPt() { return Pt; }

@@ -122,6 +122,8 @@ void gNData::CountRec()
     std::string name;
     xyz pos;
     in >> index >> name >> pos;
+    // A position beyond the range of double or the writer's columns does not read.
+    if (in && !InLayout(pos)) in.setstate(std::ios::failbit);
     if (!in) break;
     PT.PushBack(name);
     POS.PushBack(pos);
@@ -163,6 +165,12 @@ void gNData::ReadRec()
     jQ(k) = crdscan::Count(j);
     Qij(k) = q;
   }
+}
+
+bool gNData::InLayout(const xyz& pos)
+{
+  return Below(pos.GetX(), crdscan::kNeqPosition) && Below(pos.GetY(), crdscan::kNeqPosition) &&
+         Below(pos.GetZ(), crdscan::kNeqPosition);
 }
 
 void gNData::Print(std::ostream& neq)

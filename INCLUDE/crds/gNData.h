@@ -46,6 +46,9 @@ class gNData {
 
   // The whole data set in the file layout.
   void Print(std::ostream& neq);
+  // Whether the writer's columns hold a position, and that of station i.
+  static bool InLayout(const xyz& pos);
+  bool InLayout(long i) { return InLayout(POS(i)); }
 
   // The symmetric nUnk x nUnk cofactor matrix; the file's indices are taken
   // as 0-based matrix indices.

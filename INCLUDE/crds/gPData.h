@@ -37,6 +37,8 @@ class gPData {
   long double& ValQ13(long i) { return RovanCoords(i).Q13; }
   long double& ValQ23(long i) { return RovanCoords(i).Q23; }
 
+  // Whether the writer's columns hold record i.
+  bool InLayout(long i) { return RovanCoords(i).InLayout(); }
   // Record i without the header; the whole file under its header line.
   void Print(std::ostream& out, long i);
   void Print(std::ostream& out);

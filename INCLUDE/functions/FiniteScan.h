@@ -1,18 +1,23 @@
-// The scanner's infinities and NaNs do not count as numbers read.
+// The scanner's infinities and NaNs, and values beyond the range of double,
+// do not count as numbers read.
 //
 // The standard scanner turns "nan", "inf" and a number too large for its type
-// (1e5000) into a NaN or an infinity and counts the field as filled.  No
+// (1e5000) into a NaN or an infinity and counts the field as filled; the
+// extended type also holds 1e400, which no double reader takes.  No
 // coordinate, sigma, epoch or parameter of the suite's files can be one, so a
 // reader treats such a field as the place where its scan stopped:
 //
-//     nr = CutAtNonFinite(nr, day, sec, x, y, z, name);
+//     nr = CutAtNonFinite(nr, day, sec, Within(x, kLimit), y, z, name);
 //
 // lists every target of one scan in scan order (arrays count one field per
-// element, a character buffer one field).  When one of the first nr fields is
-// an infinite or NaN floating-point number, the result is its position (the
-// number of fields read before it), and that field and every later one get
-// their defaults back (0, an empty text); otherwise nr is returned and nothing
-// changes.
+// element, a character buffer one field).  A field given as Within(v, limit)
+// (WithinEach(array, limits) for an array) also does not read when its
+// magnitude is not below limit, and one given as Within(v, limit, low) also
+// when it is not 0 and its magnitude is below low: a value that the columns of
+// the file's writer cannot hold (NumberRange.h).  When one of the first nr fields does
+// not read, the result is its position (the number of fields read before it),
+// and that field and every later one get their defaults back (0, an empty
+// text); otherwise nr is returned and nothing changes.
 #pragma once
 
 #include <cmath>
@@ -21,7 +26,30 @@
 #include <type_traits>
 #include <vector>
 
+#include "functions/NumberRange.h"
+
 namespace finitescan {
+
+template <class T>
+struct Bounded {
+  T& v;
+  long double limit;
+  long double low;  // a value other than 0 is not below this
+};
+
+template <class T, std::size_t N>
+struct BoundedEach {
+  T (&v)[N];
+  const long double (&limit)[N];
+};
+
+template <class F, class T>
+void EachField(Bounded<T> b, F&& f) { f(b); }
+template <class F, class T, std::size_t N>
+void EachField(BoundedEach<T, N> b, F&& f)
+{
+  for (std::size_t k = 0; k < N; ++k) f(Bounded<T>{b.v[k], b.limit[k], 0});
+}
 
 template <class F>
 void EachField(std::string& s, F&& f) { f(s); }
@@ -45,9 +73,14 @@ template <class T>
 bool NonFinite(const T& v)
 {
   if constexpr (std::is_floating_point_v<T>)
-    return !std::isfinite(v);
+    return !std::isfinite(v) || BeyondDouble(v);
   else
     return false;
+}
+template <class T>
+bool NonFinite(Bounded<T> b)
+{
+  return NonFinite(b.v) || !Below(b.v, b.limit) || (b.v != 0 && Below(b.v, b.low));
 }
 
 template <class T>
@@ -60,21 +93,34 @@ void Clear(T& v)
   else if (!v.empty())
     v[0] = '\0';
 }
+template <class T>
+void Clear(Bounded<T> b) { Clear(b.v); }
 
 }  // namespace finitescan
 
+template <class T>
+finitescan::Bounded<T> Within(T& v, long double limit, long double low = 0)
+{
+  return {v, limit, low};
+}
+template <class T, std::size_t N>
+finitescan::BoundedEach<T, N> WithinEach(T (&v)[N], const long double (&limit)[N])
+{
+  return {v, limit};
+}
+
 template <class... T>
-int CutAtNonFinite(int filled, T&... fields)
+int CutAtNonFinite(int filled, T&&... fields)
 {
   int cut = filled, k = 0;
-  auto find = [&](auto& v) {
+  auto find = [&](auto&& v) {
     if (k < cut && finitescan::NonFinite(v)) cut = k;
     ++k;
   };
   (finitescan::EachField(fields, find), ...);
   if (cut == filled) return filled;
   k = 0;
-  auto reset = [&](auto& v) {
+  auto reset = [&](auto&& v) {
     if (k >= cut) finitescan::Clear(v);
     ++k;
   };

@@ -1,12 +1,10 @@
 #include "functions/FixedText.h"
 
-#include <array>
 #include <cfloat>
 #include <cstdint>
 #include <cstring>
 #include <iomanip>
 #include <string_view>
-#include <utility>
 
 #include "functions/PowersOfTen.h"
 
@@ -14,43 +12,10 @@ namespace {
 
 using u128 = unsigned __int128;
 
-// Decimal digits of q, most significant first, into buf; returns their count.
-int U128Digits(u128 q, char* buf) {
-  char tmp[48];
-  int n = 0;
-  do {
-    std::uint64_t part = static_cast<std::uint64_t>(q % kPow10U[19]);
-    q /= kPow10U[19];
-    for (int k = 0; k < 19 && (q != 0 || part != 0); ++k) {
-      tmp[n++] = static_cast<char>('0' + part % 10);
-      part /= 10;
-    }
-  } while (q != 0);
-  if (n == 0) tmp[n++] = '0';
-  for (int k = 0; k < n; ++k) buf[k] = tmp[n - 1 - k];
-  return n;
-}
-
 constexpr char kPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
-
-// out.write(text, n): straight into the buffer when the stream is good, tied to
-// nothing and not unit-buffered (all a sentry would check or do), else write().
-void Put(std::ostream& out, const char* text, std::streamsize n) {
-  std::streambuf* buf = out.rdbuf();
-  if (buf != nullptr && out.good() && out.tie() == nullptr &&
-      !(out.flags() & std::ios_base::unitbuf)) {
-    if (buf->sputn(text, n) != n) out.setstate(std::ios_base::badbit);
-    return;
-  }
-  out.write(text, n);
-}
-
-}  // namespace
-
-namespace {
 
 // Scaled reads the bytes of the x87 80-bit type: the 64-bit mantissa with its
 // explicit integer bit in bytes 0 to 7, sign and exponent in bytes 8 and 9.
@@ -91,13 +56,11 @@ static_assert(LDBL_MANT_DIG == 64, "long double must be the 80-bit extended type
   return true;
 }
 
-// Decimal digits of u (1 for 0): from its bit length, log10(2) ~ 1233 / 4096,
-// corrected by one comparison.
+// Decimal digits of u (1 for 0).
 inline int DigitCount(std::uint64_t u) {
-  const int bits = 64 - __builtin_clzll(u | 1);
-  const int t = (bits * 1233) >> 12;  // digits - 1, or one less
-  const int n = t + 1 - (u < kPow10U[t] ? 1 : 0);
-  return n > 0 ? n : 1;
+  int n = 1;
+  while (n < 20 && u >= kPow10U[n]) ++n;
+  return n;
 }
 
 // Length of the text of q / 10^p with p decimals and its sign.
@@ -105,29 +68,6 @@ inline int FixedLength(std::uint64_t q, bool negative, int p) {
   const int nd = DigitCount(q);
   const int ni = nd > p ? nd - p : 1;
   return (negative ? 1 : 0) + ni + (p > 0 ? 1 + p : 0);
-}
-
-// Exactly D decimal digits of x < 10^D (leading zeros kept) at out, two at a
-// time from a table; the divisors are constants and the parts of more than
-// four digits are split first, so their digits do not wait on each other.
-template <int D>
-[[gnu::always_inline]] inline void Digits(std::uint64_t x, char* out) {
-  if constexpr (D > 8) {
-    Digits<D - 8>(x / 100000000U, out);
-    Digits<8>(x % 100000000U, out + D - 8);
-  } else if constexpr (D > 4) {
-    const auto y = static_cast<std::uint32_t>(x);
-    Digits<D - 4>(y / 10000U, out);
-    Digits<4>(y % 10000U, out + D - 4);
-  } else if constexpr (D > 2) {
-    const auto y = static_cast<std::uint32_t>(x);
-    Digits<D - 2>(y / 100U, out);
-    std::memcpy(out + D - 2, kPairs + 2 * (y % 100U), 2);
-  } else if constexpr (D == 2) {
-    std::memcpy(out, kPairs + 2 * x, 2);
-  } else if constexpr (D == 1) {
-    *out = static_cast<char>('0' + x);
-  }
 }
 
 // The integer digits of u (at least one), written backwards so that they end
@@ -160,35 +100,23 @@ char* IntDigits(long v, char* end) {
   return d;
 }
 
-// The text of q / 10^P (its length from FixedLength), written so that
-// it ends just before end: the sign, the integer digits (at least one), the
-// point and P decimals.
-template <int P>
-void WriteFixedP(std::uint64_t q, bool negative, char* end) {
-  std::uint64_t ip = q;
-  if constexpr (P > 0) {
-    ip = q / kPow10U[P];
-    Digits<P>(q % kPow10U[P], end - P);
-    end[-P - 1] = '.';
-    end -= P + 1;
-  }
-  char* s = IntegerDigits(ip, end);
-  if (negative) s[-1] = '-';
-}
-
-template <int... P>
-constexpr auto MakeWriters(std::integer_sequence<int, P...>) {
-  using Writer = void (*)(std::uint64_t, bool, char*);
-  return std::array<Writer, sizeof...(P)>{&WriteFixedP<P>...};
-}
-
-constexpr auto kWriters = MakeWriters(std::make_integer_sequence<int, 20>{});
-
 // The text of q / 10^p (p from 0 to 19) written backwards so that it ends just
-// before end: the decimals, the point, the integer digits (at least one), the
-// sign.
+// before end: the decimals two at a time, the point, the integer digits (at
+// least one), the sign.
 [[gnu::always_inline]] inline void WriteFixed(std::uint64_t q, bool negative, int p, char* end) {
-  kWriters[static_cast<unsigned>(p)](q, negative, end);
+  const bool point = p > 0;
+  for (; p >= 2; p -= 2) {
+    end -= 2;
+    std::memcpy(end, kPairs + 2 * (q % 100), 2);
+    q /= 100;
+  }
+  if (p == 1) {
+    *--end = static_cast<char>('0' + q % 10);
+    q /= 10;
+  }
+  if (point) *--end = '.';
+  char* s = IntegerDigits(q, end);
+  if (negative) s[-1] = '-';
 }
 
 }  // namespace
@@ -202,27 +130,7 @@ int FixedDigits(long double v, int p, char* buf) {
     WriteFixed(static_cast<std::uint64_t>(q), negative, p, buf + n);
     return n;
   }
-  // Above 2^64 (rare in the files): all digits first, then sign and point.
-  char digits[48];
-  const int nd = U128Digits(q, digits);
-  int len = 0;
-  if (negative) buf[len++] = '-';
-  if (nd <= p) {  // no integer digit: "0." and the decimals, leading zeros first
-    buf[len++] = '0';
-    buf[len++] = '.';
-    for (int k = nd; k < p; ++k) buf[len++] = '0';
-    std::memcpy(buf + len, digits, static_cast<unsigned>(nd));
-    return len + nd;
-  }
-  const int ni = nd - p;
-  std::memcpy(buf + len, digits, static_cast<unsigned>(ni));
-  len += ni;
-  if (p > 0) {
-    buf[len++] = '.';
-    std::memcpy(buf + len, digits + ni, static_cast<unsigned>(p));
-    len += p;
-  }
-  return len;
+  return -1;  // above 2^64, rare in the files: the stream writes it
 }
 
 void PutFixed(std::ostream& out, long double v, int w, int p) {
@@ -252,46 +160,16 @@ void PutFixed(std::ostream& out, long double v, int w, int p) {
         std::memset(field, fill, static_cast<std::size_t>(pad));
         std::memcpy(field + pad, text, static_cast<std::size_t>(len));
       }
-      Put(out, field, w);
+      out.write(field, w);
       return;
     }
     out << std::setw(w) << std::setprecision(p) << v;
     return;
   }
-  Put(out, text, len);
+  out.write(text, len);
 }
 
-void PutInt(std::ostream& out, long v, int w) {
-  const std::ios_base::fmtflags fl = out.flags();
-  const std::ios_base::fmtflags plain =
-      std::ios_base::floatfield | std::ios_base::dec | std::ios_base::skipws |
-      std::ios_base::unitbuf | std::ios_base::left | std::ios_base::right |
-      std::ios_base::boolalpha;
-  if ((fl & ~plain) != 0 || (fl & std::ios_base::basefield) != std::ios_base::dec ||
-      w > 64) {
-    out << std::setw(w) << v;
-    return;
-  }
-  char field[96];
-  char* end = field + sizeof field;
-  char* d = IntDigits(v, end);
-  const int len = static_cast<int>(end - d);
-  out.width(0);
-  if (w > len) {
-    const int pad = w - len;
-    if (fl & std::ios_base::left) {
-      std::memmove(field, d, static_cast<std::size_t>(len));
-      std::memset(field + len, out.fill(), static_cast<std::size_t>(pad));
-      Put(out, field, w);
-    } else {
-      d -= pad;
-      std::memset(d, out.fill(), static_cast<std::size_t>(pad));
-      Put(out, d, w);
-    }
-    return;
-  }
-  Put(out, d, len);
-}
+void PutInt(std::ostream& out, long v, int w) { out << std::setw(w) << v; }
 
 namespace {
 FieldLine* newestLine = nullptr;
@@ -413,7 +291,7 @@ void FieldLine::FixedOther(const long double& v, int w, int p) {
 
 void FieldLine::Flush(std::size_t pending) {
   if (len < pending) return;
-  if (len > 0) Put(out, row.data(), static_cast<std::streamsize>(len));
+  if (len > 0) out.write(row.data(), static_cast<std::streamsize>(len));
   len = 0;
   if (precision >= 0) out.precision(precision);
 }

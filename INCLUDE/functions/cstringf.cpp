@@ -1,19 +1,15 @@
 #include "functions/cstringf.h"
 
+#include <bit>
 #include <cctype>
-#include <cstring>
-#include <emmintrin.h>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 
-namespace {
+#include "functions/WhiteSpace.h"
 
-// The six white-space characters of the C locale: blank, tab, LF, VT, FF, CR.
-bool IsWhite(char ch) {
-  return ch == ' ' || static_cast<unsigned char>(ch - '\t') <= '\r' - '\t';
-}
+namespace {
 
 // Index of the first character of word `iw` (from 1); -1 when there is no such word.
 long WordStart(const char* niz, long iw) {
@@ -104,21 +100,10 @@ long cwords(const char* niz) {
   long count = 0;
   unsigned before = 1;  // the position before the text counts as white space
   std::size_t i = 0;
-  const __m128i blank = _mm_set1_epi8(' ');
-  const __m128i tab = _mm_set1_epi8('\t');
-  const __m128i span = _mm_set1_epi8('\r' - '\t');
   for (; i + 16 <= n; i += 16) {
-    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(niz + i));
-    const __m128i d = _mm_sub_epi8(c, tab);  // 0 to 4 for tab to carriage return
-    const __m128i ctrl = _mm_cmpeq_epi8(_mm_min_epu8(d, span), d);
-    const unsigned white =
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(c, blank), ctrl)));
+    const unsigned white = WhiteMask16(niz + i);
     const unsigned prev = ((white << 1) | before) & 0xffffu;
-    unsigned x = prev & ~white & 0xffffu;  // word starts; counted without a library call
-    x = x - ((x >> 1) & 0x5555u);
-    x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
-    x = (x + (x >> 4)) & 0x0f0fu;
-    count += (x + (x >> 8)) & 0x1fu;
+    count += std::popcount(prev & ~white & 0xffffu);  // word starts
     before = (white >> 15) & 1u;
   }
   bool white = before != 0;

@@ -46,6 +46,10 @@ class flh {
   void Set(long double fi, long double la, long double hh);
   void Set(long double fi, long double la, long double hh, long double tt);
 
+  long double GetF() const { return f; }
+  long double GetL() const { return l; }
+  long double GetH() const { return h; }
+
   flh& operator+=(const flh& p);
   flh& operator-=(const flh& p);
   bool operator==(const flh& p) const;

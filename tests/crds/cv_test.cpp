@@ -1,6 +1,7 @@
 // The CV coordinate and velocity record and file: the line layout both ways,
 // the bad-line rules, the written file read back, and the choice of one
 // record per name prefix.
+#include <cmath>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "crds/gCVData.h"
 #include "functions/KotnePretvorbe.h"
 #include "functions/cstringf.h"
+#include "gdata/elipsoid.h"
 
 using namespace std::string_literals;
 using testsupport::RunInChild;
@@ -363,5 +365,42 @@ TEST(CvStream, ReaderFaultsByItem) {
     });
     EXPECT_EQ(r.code, 1) << c.text;
     EXPECT_EQ(r.err, ErrorFrame("Function:   gCVp::operator>>", c.msg)) << c.text;
+  }
+}
+
+// The values that Kartex derives are checked against the columns before the result file is
+// written: a height recomputed from a position far from the ellipsoid, a transformed
+// velocity or position beyond its columns; each record that passes writes a line of 28 words.
+TEST(CvRecord, InLayoutHoldsWhatTheColumnsHold) {
+  elipsoid grs80;
+  grs80.Set(0);
+  const struct {
+    const char* what;
+    long double x, v, h;  // X, VX, and a height (NAN: the one of the position)
+    bool holds;
+  } cases[] = {
+      {"as read", 4292611.20897L, -0.01234L, 351.12345L, true},
+      {"height at its limit", 4292611.20897L, -0.01234L, -9999.99998L, true},
+      {"height of 1e4 m", 4292611.20897L, -0.01234L, -10000, false},
+      {"height of a position at 1e9 m", 1e9L, -0.01234L, NAN, false},
+      {"X just below 1e10 m", 9999999999.99998L, -0.01234L, 351.12345L, true},
+      {"X of 1e10 m", 1e10L, -0.01234L, 351.12345L, false},
+      {"velocity of 1e4 m/yr", 4292611.20897L, 1e4L, 351.12345L, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    gCVp rec;
+    rec.Parse(Line().c_str());
+    xyz& p = rec.ValXPos();
+    p.Set(c.x, p.GetY(), p.GetZ());
+    rec.ValXVel().Set(c.v, 0, 0);
+    flh g = xyz2flh(p, grs80);
+    if (!std::isnan(c.h)) g.Set(g.GetF(), g.GetL(), c.h);
+    rec.ValGPos() = g;
+    EXPECT_EQ(rec.InLayout(), c.holds);
+    if (!c.holds) continue;
+    std::ostringstream out;
+    out << std::fixed << rec;
+    EXPECT_EQ(cwords(out.str().c_str()), 28) << out.str();
   }
 }

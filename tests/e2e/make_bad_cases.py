@@ -258,6 +258,17 @@ def ppp_cases():
          warning(W_ROVANC, PPP_READ.format(15)), [PPP_SECOND]),
         ("infinity", b(replace_word(PPP_GOOD, 11, "-inf") + PPP_SECOND),
          warning(W_ROVANC, PPP_READ.format(11)), [PPP_SECOND]),
+        # Finite in the extended type, but beyond double (Y just so): not read, as a value
+        # that does not scan.
+        ("beyond_double", b(replace_word(PPP_GOOD, 13, "1e400")
+                            + replace_word(PPP_SECOND, 14, "-1.8e308")),
+         warning(W_ROVANC, PPP_READ.format(13)) + warning(W_ROVANC, PPP_READ.format(14)), []),
+        # X, Y, Z stand in 16 columns without a separator: from 1e9 m on the text would run
+        # into the value before it, so the reader does not take it; just below it does.
+        ("beyond_columns", b(replace_word(PPP_GOOD, 13, "1000000000.0")
+                             + ppp_line(pos=(-999999999.9998, 999999999.9998, 1e-5))),
+         warning(W_ROVANC, PPP_READ.format(13)),
+         [ppp_line(pos=(-999999999.9998, 999999999.9998, 0))]),
         ("crlf_no_last_line_end", b((PPP_GOOD + PPP_SECOND).replace("\n", "\r\n")[:-2]), None,
          [PPP_GOOD, PPP_SECOND]),
         ("long_name", b(replace_word(PPP_GOOD, 22, "N" * 40 + "_LONGER_THAN_ITS_FIELD")), None,
@@ -279,6 +290,13 @@ def bsw_cases():
         ("overflow", b(BSW_SECOND + replace_word(BSW_GOOD, 2, "4.3e5000")), fatal(2), None),
         ("nan", b(replace_word(BSW_GOOD, 7, "nan")), fatal(7), None),
         ("infinity", b(replace_word(BSW_GOOD, 1, "INF")), fatal(1), None),
+        ("beyond_double", b(BSW_SECOND + replace_word(BSW_GOOD, 3, "1.8e308")), fatal(3), None),
+        # The sigmas have 14 columns for 6 decimals: an exponent of three digits (1e100,
+        # 1e-100) would run into the value before them.
+        ("beyond_columns", b(BSW_SECOND + replace_word(BSW_GOOD, 5, "-1e100")), fatal(5), None),
+        ("below_columns", b(replace_word(BSW_GOOD, 7, "1e-100")), fatal(7), None),
+        ("at_columns", b(bsw_line(pos=(-9.9e98, 1e-99, 0), sig=(-9.9e98, 1e-99, 0))), "",
+         [bsw_line(pos=(-9.9e98, 1e-99, 0), sig=(-9.9e98, 1e-99, 0))]),
         ("crlf_no_last_line_end", b((BSW_GOOD + BSW_SECOND).replace("\n", "\r\n")[:-2]), None,
          [BSW_GOOD, BSW_SECOND]),
         ("long_name", b(replace_word(BSW_GOOD, 8, "M" * 64)), None, [bsw_line(name="M" * 64)]),
@@ -300,6 +318,14 @@ def cv_cases():
         ("nan", b(replace_word(CV_GOOD, 2, "nan")), fatal(2), None),
         ("infinity", b(replace_word(CV_GOOD, 27, "12:00:inf")),
          error("Function:   ymdhms::TestDatum()", "Input SECOND not valid!"), None),
+        ("beyond_double", b(CV_SECOND + replace_word(replace_word(replace_word(
+            CV_GOOD, 2, "1e4000"), 3, "1e4000"), 4, "1e4000")), fatal(2), None),
+        # X, Y, Z have 18 columns for 5 decimals (below 1e10 m), the height, sigmas,
+        # velocities and local values 12 (below 1e4).
+        ("beyond_columns", b(replace_word(CV_GOOD, 3, "1e12")), fatal(3), None),
+        ("velocity_beyond_columns", b(replace_word(CV_GOOD, 10, "-10000")), fatal(10), None),
+        ("height_beyond_columns", b(replace_word(CV_GOOD, 16, "10000")), fatal(16), None),
+        ("at_columns", b(cv_line(h=-9999.99998)), "", [cv_line(h=-9999.99998)]),
         ("date_word", b(replace_word(CV_GOOD, 26, "2022/01/01")),
          error(W_CVP, "PROBLEM READING DATE IN CRD/VEL VALUES: 1 READ VALUES [!=3]"), None),
         ("crlf_no_last_line_end", b((CV_GOOD + CV_SECOND).replace("\n", "\r\n")[:-2]), None,
@@ -330,6 +356,11 @@ def neq_cases():
          fatal("#REFERENCE VAR   :"), None),
         ("overflow", b(good.replace("2.5239354080378018e-01", "2.5e5000")), fatal("#K"), None),
         ("nan", b(neq_file(var0="nan")), fatal("#REFERENCE VAR   :"), None),
+        ("beyond_double", b(good.replace("1113640.019998", "1e400")),
+         fatal("#REFERENCE VAR   :"), None),
+        # X, Y, Z in 18 columns with 6 decimals: from 1e9 m on they would run together.
+        ("beyond_columns", b(good.replace("1162702.678146", "1000000000.000000")),
+         fatal("#REFERENCE VAR   :"), None),
         ("infinity", b(good.replace("4569213.746032", "inf")), fatal("#REFERENCE VAR   :"), None),
         ("crlf_no_last_line_end", b(neq_file(eol="\r\n")[:-2]), "", good),
         ("long_name", b(neq_file(stations=long_names, name_width=32)), "", neq_file(stations=long_names)),
@@ -350,6 +381,8 @@ def tps_cases():
         ("overflow", b(replace_word(TPS_GOOD, 2, "1989e5000")), read(2)),
         ("nan", b(replace_word(TPS_GOOD, 16, "-nan")), read(16)),
         ("infinity", b(replace_word(TPS_GOOD, 6, "infinity")), read(6)),
+        ("beyond_double", b(replace_word(TPS_GOOD, 3, "1e400") + replace_word(TPS_GOOD, 16, "-1.8e308")),
+         read(3) + read(16)),
         ("crlf_no_last_line_end", b((TPS_GOOD * 2).replace("\n", "\r\n")[:-2]), ""),
         ("long_name", b(replace_word(TPS_GOOD, 0, "ITRF2014_REALISED_BY_A_LONG_NAME")), ""),
     ]

@@ -41,6 +41,10 @@ def not_a_number(line, shown):
     return error(f"LINE {line}: '{shown}' IS NOT A FINITE NUMBER")
 
 
+def out_of_range(line, shown):
+    return error(f"LINE {line}: '{shown}' IS OUT OF RANGE")
+
+
 TITLE = ("_" * 110 + "\n" + "*" * 110 + "\n"
          "          PROGRAM:            Tabulo                                                     STATISTICS CALCULATOR\n"
          "          AUTHOR:             GEOSUITE DEVELOPERS                                                  2014 - 20XX\n"
@@ -170,19 +174,22 @@ def shown(word):
 
 
 def word_cases():
-    forms = {"letter": "x", "overflow": "1e5000", "nan": "nan", "infinity": "-inf",
-             "million_digits": MILLION_DIGITS, "number_and_unit": "4.5m",
-             # finite in the extended type, but beyond double: its powers would overflow
-             "beyond_double": "1e4000", "plain_beyond_double": "1" + "0" * 309}
-    for what, w in forms.items():
+    forms = {"letter": "x", "nan": "nan", "infinity": "-inf", "number_and_unit": "4.5m"}
+    # Numbers beyond the range of double: finite, but out of range.  The extended type holds
+    # 1e4000 and the plain 1e309, but their powers would overflow; 1.8e308 is just beyond.
+    beyond = {"overflow": "1e5000", "million_digits": MILLION_DIGITS,
+              "beyond_double": "1e4000", "plain_beyond_double": "1" + "0" * 309,
+              "just_beyond_double": "-1.8e308"}
+    for what, w in list(forms.items()) + list(beyond.items()):
+        message = out_of_range if what in beyond else not_a_number
         # Line mode: the second word of the second line.
         data = f"1 2\n3 {w}\n5 9\n7 8\n".encode()
         write_case(f"bad_word_line_{what}", ["-fd.txt"], {"d.txt": data},
-                   stderr=not_a_number(2, shown(w)), rc=1)
+                   stderr=message(2, shown(w)), rc=1)
         # Block mode: the first word of the third block, after a line end.
         data = f"1 2 3 4\n{w} 9 7 8\n".encode()
         write_case(f"bad_word_block_{what}", ["-fd.txt", "-n2"], {"d.txt": data},
-                   stderr=not_a_number(2, shown(w)), rc=1)
+                   stderr=message(2, shown(w)), rc=1)
     # A header line the run was not told to skip.
     data = b"station east north\n0.0123 -0.0040 0.0081\n0.0150 -0.0031 0.0077\n"
     write_case("bad_word_line_header_not_skipped", ["-fd.txt"], {"d.txt": data},

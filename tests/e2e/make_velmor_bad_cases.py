@@ -95,7 +95,14 @@ def main():
             ("sigma_inf", PLAIN, "B", 6, "inf"),
             ("velocity_nan", VEL, "B", 8, "nan"),
             ("velocity_sigma_overflow", VEL, "A", 13, "-1e400"),
-            ("epoch_inf", VEL, "A", 14, "inf")):
+            ("epoch_inf", VEL, "A", 14, "inf"),
+            # Beyond the range of double (just so), and beyond the columns of the result
+            # file: positions in 18 with 5 decimals (from 1e10 m on), velocities in 14
+            # (from 1e6 m/y on).
+            ("point_beyond_double", PLAIN, "B", 3, "-1.8e308"),
+            ("point_beyond_columns", PLAIN, "A", 4, "1e10"),
+            ("velocity_beyond_columns", VEL, "B", 10, "-1000000"),
+            ("epoch_beyond_double", VEL, "B", 14, "2e308")):
         read_error_case(f"bad_{name}", replace_field(text, letter, "KRAN", field, value).encode(),
                         READ_A if letter == "A" else READ_B)
     # A keyword value that is not finite leaves its setting as it was (with the warning of
@@ -107,13 +114,18 @@ def main():
                   mk.warning(PROG, "PROBLEMS WITH DECODING REFERENCE EPOCH")
                   + mk.warning(PROG, "PROBLEMS WITH DECODING ITERATION THRESHOLD"))
 
+    full_run_case("bad_keyword_beyond_double",
+                  with_keywords(VEL, "*TREF 1.8e308", "*OUTLIERCRD 1", "*MAX_DN 1e400").encode(),
+                  mk.warning(PROG, "PROBLEMS WITH DECODING REFERENCE EPOCH"))
+
     # Inputs that cannot be adjusted.
     echo_case("bad_two_pairs", drop_points(PLAIN, ("MARI", "CELJ", "NOVM", "KRAN")),
               "TOO FEW IDENTICAL POINTS FOR ADJUSTMENT (2 POINTS, 7 PARAMETERS, REDUNDANCY NUMBER -1)")
     echo_case("bad_two_pairs_velocities", drop_points(VEL, ("MARI", "CELJ", "NOVM", "KRAN")),
               "TOO FEW IDENTICAL POINTS FOR ADJUSTMENT (2 POINTS, 14 PARAMETERS, REDUNDANCY NUMBER -2)")
-    # Misclosures of 1e161 m square beyond the range of double: the a-posteriori variance is
-    # not a finite number (the centroid, from system A, stays on the ellipsoid).
+    # B points 1e155 times farther out: their misclosures of 1e161 m square would overflow
+    # the a-posteriori variance, but the result file's columns cannot hold such positions,
+    # so the points do not read.
     huge = []
     for line in PLAIN.split("\n"):
         w = line.split()
@@ -121,8 +133,7 @@ def main():
             w[2:5] = [f"{x}e155" for x in w[2:5]]
             line = " ".join(w)
         huge.append(line)
-    echo_case("bad_adjustment_overflow", "\n".join(huge),
-              "REFERENCE VARIANCE A-POSTERIORI IS NOT A FINITE NUMBER")
+    read_error_case("bad_adjustment_overflow", "\n".join(huge).encode(), READ_B)
 
     # Malformed files.
     read_error_case("bad_empty", b"", "NO IDENTICAL POINTS FOUND IN SYSTEM A AND B")

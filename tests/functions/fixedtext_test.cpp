@@ -117,6 +117,8 @@ TEST(FixedText, DigitsMatchTheCLibraryOverMillions) {
   char got[80], want[96];
   auto check = [&](long double v, int p) {
     const int n = FixedDigits(v, p, got);
+    // Only digits beyond 2^64 are left to the stream.
+    if (n < 0 && std::fabs(v) * std::pow(10.0L, p) >= 0x1p64L) return;
     ASSERT_GT(n, 0) << std::scientific << std::setprecision(21) << v << " p " << p;
     std::snprintf(want, sizeof want, "%.*Lf", p, v);
     ASSERT_EQ(std::string(got, static_cast<std::size_t>(n)), std::string(want))

@@ -29,7 +29,7 @@ TEST(TabuloSecondPass, EndsOnDataTheScanDidNotSee)
       {"line mode, a word", 0, "1 2\n3 4\n5 9\n", "1 2\n3 x\n5 9\n",
        "LINE 2: 'x' IS NOT A FINITE NUMBER"},
       {"block mode, an overflow", 2, "1 2 3 4\n5 9\n", "1 2 3 4\n5 1e5000\n",
-       "LINE 2: '1e5000' IS NOT A FINITE NUMBER"},
+       "LINE 2: '1e5000' IS OUT OF RANGE"},
       {"line mode, a block fewer", 0, "1 2\n3 4\n5 9\n", "1 2\n3 4\n",
        "INPUT DATA FILE CHANGED BETWEEN THE TWO READINGS!"},
       {"block mode, a block more", 2, "1 2 3 4\n", "1 2 3 4 5 9\n",

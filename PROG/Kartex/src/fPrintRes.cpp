@@ -36,6 +36,12 @@ const ResTexts kGCV = {"PrintRes_gCV", "WRITTING TRANSFORMED Zolva-CV COORDINATE
 
 template <class Data>
 void WriteResult(Kartex& mcs, Data& data, const ResTexts& k) {
+  // The file must read back: a transformed value that its columns cannot
+  // hold ends the run before the file is touched.
+  for (long i = 0; i < data.GetNGPoints(); ++i)
+    if (!data.InLayout(i))
+      ResultFault(mcs.cCRDr.Rec,
+                  ("CAN NOT HOLD THE VALUES OF STATION >" + data.ValPt(i) + "<!").c_str());
   const bool verbose = mcs.Verbose.IsSet();
   // A large buffer: the file of a big data set goes out in few writes.
   const std::size_t size = WriteBufferSize(static_cast<std::size_t>(data.GetNGPoints()));

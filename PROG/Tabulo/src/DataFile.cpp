@@ -1,8 +1,6 @@
 #include "DataFile.h"
 
-#include <cmath>
 #include <cstring>
-#include <limits>
 #include <memory>
 
 #include "PROGINC/ProgramError.h"
@@ -46,10 +44,6 @@ const char* NumberEnd(const char* s, bool& exponent)
   return s;
 }
 
-// The values are summed up to their fourth powers in the extended type.  A value beyond the
-// range of double (where the suite's other readers overflow) counts as not finite, so that
-// every sum and statistic stays finite.
-bool BeyondDouble(long double x) { return std::fabs(x) > std::numeric_limits<double>::max(); }
 // A number without an exponent of at most this many characters is below 1e300.
 constexpr long kSurelyFinite = 300;
 
@@ -115,16 +109,21 @@ bool TabuloDataFile::SkipHeader(int n, bool test)
   return true;
 }
 
+bool TabuloDataFile::Plain(const char*& p, long double& x) { return PlainDecimal(p, x); }
+
 bool TabuloDataFile::OtherWord(long double& x)
 {
   const char* b = at_;
   const char* e = b;
   while (e < lineEnd_ && !White(*e)) ++e;
   bool exponent = false;
-  if (NumberEnd(b, exponent) != e) NotANumber(b, e);
+  if (NumberEnd(b, exponent) != e) NotANumber(b, e, "IS NOT A FINITE NUMBER");
   word_.assign(b, e);
-  if (CutAtNonFinite(FastScan(word_.c_str(), "%Lf", &x), x) != 1 || BeyondDouble(x))
-    NotANumber(b, e);
+  if (std::sscanf(word_.c_str(), "%Lf", &x) != 1) NotANumber(b, e, "IS NOT A FINITE NUMBER");
+  // A number of the stream's form is finite; it does not read when it lies beyond the range of
+  // double (1e400, 1e5000), as in every reader of the suite.  The values are summed up to their
+  // fourth powers in the extended type, so every sum and statistic then stays finite.
+  if (CutAtNonFinite(1, x) != 1) NotANumber(b, e, "IS OUT OF RANGE");
   at_ = e;
   return true;
 }
@@ -143,7 +142,7 @@ bool TabuloDataFile::NextWord()
   return OtherWord(x);
 }
 
-void TabuloDataFile::NotANumber(const char* b, const char* e) const
+void TabuloDataFile::NotANumber(const char* b, const char* e, const char* what) const
 {
   static const char hex[] = "0123456789ABCDEF";
   std::string shown;
@@ -159,6 +158,6 @@ void TabuloDataFile::NotANumber(const char* b, const char* e) const
   }
   if (e - b > static_cast<long>(kShownWord)) shown += "...";
   const std::string msg =
-      "LINE " + std::to_string(line_) + ": '" + shown + "' IS NOT A FINITE NUMBER";
+      "LINE " + std::to_string(line_) + ": '" + shown + "' " + what;
   ProgramError("Tabulo", msg.c_str());
 }

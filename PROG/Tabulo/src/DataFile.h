@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "functions/FastScan.h"
+#include "functions/PlainNumber.h"
 
 class TabuloDataFile {
  public:
@@ -27,15 +27,15 @@ class TabuloDataFile {
   bool SkipHeader(int n, bool test);
 
   // The next word of the current line as a number; false at the end of the line.  A word that
-  // is not a finite number as a whole ends the run with the error frame naming the line and
-  // the word.
+  // is not a finite number as a whole, or a number beyond the range of double, ends the run
+  // with the error frame naming the line and the word.
   bool NextNumber(long double& x)
   {
     while (at_ < lineEnd_ && White(*at_)) ++at_;
     if (at_ >= lineEnd_) return false;
     // The plain decimal form in place; every other word through the standard scanner.
     const char* p = at_;
-    if (FastScanDecimal(p, x) && *p != '\0') {
+    if (Plain(p, x) && *p != '\0') {
       at_ = p;
       return true;
     }
@@ -58,12 +58,11 @@ class TabuloDataFile {
   }
 
  private:
-  static bool White(char c)
-  {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-  }
+  static bool White(char c) { return IsWhite(c); }
+  static bool Plain(const char*& p, long double& x);
   bool OtherWord(long double& x);
-  [[noreturn]] void NotANumber(const char* b, const char* e) const;
+  // The error frame for the word [b, e): "LINE n: 'word' " and what is wrong with it.
+  [[noreturn]] void NotANumber(const char* b, const char* e, const char* what) const;
 
   std::FILE* file_;
   // The current line and what has been read after it, in a buffer of the file's

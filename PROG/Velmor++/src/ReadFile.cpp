@@ -19,6 +19,7 @@
 
 #include "PROGINC/ProgramError.h"
 #include "functions/FixedText.h"
+#include "functions/NumberRange.h"
 #include "PrintSettings.h"
 #include "VelmorPP.h"
 
@@ -274,9 +275,15 @@ void ReadPoint(PointSet p, std::int32_t i, const std::string& line, bool isVel, 
   bool ok = c != name;
   for (int k = 0; ok && k < nValues; ++k) ok = NextDouble(c, end, v[k]);
   if (!ok) ProgramError(kProg, readError);
-  // A number that is not finite cannot be a coordinate, sigma, velocity or epoch.
+  // A number that is not finite (also one beyond the range of double) cannot be a coordinate,
+  // sigma, velocity or epoch; nor can a position or velocity that the columns of the result
+  // file would not hold (NumberRange.h): 18 with 5 decimals, below 1e10 m, and 14, below
+  // 1e6 m/y.
   for (int k = 0; k < nValues; ++k)
     if (!std::isfinite(v[k])) ProgramError(kProg, readError);
+  constexpr double kPos = FixedLimit(17, 5), kVel = FixedLimit(13, 5);
+  for (int k = 0; k < 3; ++k)
+    if (!Below(v[k], kPos) || (isVel && !Below(v[6 + k], kVel))) ProgramError(kProg, readError);
   p.PT(i).assign(name, nameEnd);
   p.Pos(i).Set(v[0], v[1], v[2]);
   p.SPos(i).Set(v[3] / 1000.0, v[4] / 1000.0, v[5] / 1000.0);
