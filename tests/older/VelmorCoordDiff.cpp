@@ -5,14 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 
 #include "PrintCoordDiff.h"
-#include "TestSupport.h"
 #include "VelmorPP.h"
 
 namespace {
@@ -190,51 +187,5 @@ TEST(VelmorCoordDiff, RmsNeedsThreeEntries)
     EXPECT_DOUBLE_EQ(static_cast<double>(rn.GetN()), static_cast<double>(c.expect[0]));
     EXPECT_DOUBLE_EQ(static_cast<double>(rn.GetE()), static_cast<double>(c.expect[1]));
     EXPECT_DOUBLE_EQ(static_cast<double>(rn.GetU()), static_cast<double>(c.expect[2]));
-  }
-}
-
-// The result file must read as its table of words: a difference of 100 m (1e5 mm in 10
-// columns with 2 decimals) would run into the value before it, so the run ends before the file
-// is written; just below it, every record line has the words of the header.
-TEST(VelmorCoordDiff, ResultFileHoldsItsValuesOrIsNotWritten)
-{
-  const std::string path = testsupport::ScratchDir() + "/trans.txt";
-  for (const long double north : {99.99L, 100.0L}) {
-    SCOPED_TRACE(static_cast<double>(north));
-    std::remove(path.c_str());
-    const auto run = testsupport::RunInChild([&] {
-      VelmorPP spp;
-      Load(spp, true, {north, 0, 0}, {-99.99L, 0, 0});
-      spp.isTransPosFile = true;
-      spp.TransPosFile = path;
-      Report(spp);
-    });
-    std::ifstream in(path);
-    if (north >= 100) {
-      EXPECT_EQ(run.code, 1);
-      EXPECT_NE((run.out + run.err)
-                    .find("OUTPUT FILE WITH TRANSFORMED COORDINATES CAN NOT HOLD THE VALUES OF "
-                          "POINT: P1"),
-                std::string::npos);
-      EXPECT_FALSE(in.is_open());
-      continue;
-    }
-    EXPECT_EQ(run.code, 0);
-    std::string line, header;
-    int records = 0;
-    auto words = [](const std::string& s) {
-      std::istringstream w(s);
-      int n = 0;
-      for (std::string t; w >> t;) ++n;
-      return n;
-    };
-    while (std::getline(in, line)) {
-      if (line.rfind("#   ID", 0) == 0) header = line;
-      if (line.empty() || line[0] == '#') continue;
-      ++records;
-      // The header has "#" before "ID", and "STATION NAME" and "EPOCH [y]" are two words.
-      EXPECT_EQ(words(line), words(header) - 3) << line << "\n" << header;
-    }
-    EXPECT_EQ(records, 3);
   }
 }

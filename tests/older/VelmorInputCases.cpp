@@ -208,10 +208,8 @@ TEST(VelmorInput, PairingModes)
 
 // Number forms of a point line as "%lf" reads them: what it takes reads, a number that is not
 // finite (also one beyond the range of double) does not, and neither does a word that is not a
-// number. The X coordinate of one station of the seven-station run carries each form.  1e-5000
-// reads as 0: the station is then far from its B point, and the differences, in the
-// millions of millimetres, do not fit the columns of the result file, so that run ends when the
-// file is to be written.
+// number. The X coordinate of one station of the seven-station run carries each form; 1e-5000
+// reads as 0.
 TEST(VelmorInput, NumberFormsOfPointLines)
 {
   if (!fs::exists(Exe())) GTEST_SKIP() << "Velmor++ is not built";
@@ -221,9 +219,8 @@ TEST(VelmorInput, NumberFormsOfPointLines)
   const struct {
     const char* text;
     bool reads;
-    bool written = true;
   } forms[] = {{"+4281483.6177", true},  {"4.2814836177E6", true}, {"4281483.6177e", true},
-               {"4281483.6177e+", true}, {"0x1.05504p22", true},  {"1e-5000", true, false},
+               {"4281483.6177e+", true}, {"0x1.05504p22", true},  {"1e-5000", true},
                {"4281483.6177ex", false}, {"4281483,6177", false}, {".e1", false},
                {"inf", false},           {"-INFINITY", false},     {"nan", false},
                {"1e5000", false},        {"-1e400", false}};
@@ -239,9 +236,6 @@ TEST(VelmorInput, NumberFormsOfPointLines)
         r.err.find("ERROR READING POINT IN A COORDINATE SYSTEM (CAN NOT READ ALL PARAMETERS)") !=
         std::string::npos;
     EXPECT_EQ(readError, !f.reads) << r.err;
-    EXPECT_EQ(r.code, f.reads && f.written ? 0 : 1);
-    if (!f.written) {
-      EXPECT_NE((r.out + r.err).find("CAN NOT HOLD THE VALUES OF POINT: "), std::string::npos);
-    }
+    EXPECT_EQ(r.code, f.reads ? 0 : 1);
   }
 }

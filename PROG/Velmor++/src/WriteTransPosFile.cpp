@@ -13,7 +13,6 @@
 #include "functions/FileBuffer.h"
 #include "functions/FixedText.h"
 #include "functions/OutputFile.h"
-#include "functions/NumberRange.h"
 #include "PROGINC/ProgramError.h"
 #include "PROGINC/VarCout.h"
 #include "PrintSettings.h"
@@ -68,45 +67,10 @@ std::string ColumnHeader(bool vel, bool ell)
   return h.str();
 }
 
-// Whether the columns of the file hold every value of point i, each with a blank before it
-// (NumberRange.h), so that the file reads as its table of words: positions in 18 columns with 5
-// decimals (below 1e10 m), velocities in 14 (below 1e6 m/y), differences in mm in 10 with 2
-// (below 1e5 mm), the height in 12 with 5 (below 1e4 m), the epoch in 15 with 4.
-bool InColumns(VelmorPP& spp, CoordDiffResults& r, long i)
-{
-  constexpr long double kPos = FixedLimit(17, 5), kVel = FixedLimit(13, 5);
-  constexpr long double kDiff = FixedLimit(9, 2) / 1000, kHeight = FixedLimit(11, 5);
-  auto xyzIn = [](const xyz& v, long double limit) {
-    return Below(v.GetX(), limit) && Below(v.GetY(), limit) && Below(v.GetZ(), limit);
-  };
-  auto neuIn = [](const neu& v, long double limit) {
-    return Below(v.GetN(), limit) && Below(v.GetE(), limit) && Below(v.GetU(), limit);
-  };
-  const bool partner = spp.ixABp(i) != -1;
-  bool in = xyzIn(r.PA2BT(i), kPos) && (!partner || xyzIn(r.dPxyzTr(i), kDiff));
-  if (spp.isVel)
-    in = in && xyzIn(r.VA2BT(i), kVel) && (!partner || xyzIn(r.dVxyzTr(i), kDiff)) &&
-         Below(spp.TRef, FixedLimit(14, 4));
-  if (spp.isELL) {
-    in = in && Below(r.PA2BTflh(i).GetH(), kHeight) && (!partner || neuIn(r.dPneuTr(i), kDiff));
-    if (spp.isVel)
-      in = in && neuIn(r.VA2BTneu(i), kVel) && (!partner || neuIn(r.dVneuTr(i), kDiff));
-  }
-  return in;
-}
-
 }  // namespace
 
 void WriteTransPosFile(VelmorPP& spp, CoordDiffResults& r)
 {
-  // A point whose values the columns cannot hold ends the run before the file is touched.
-  for (long i = 0; i < spp.nA; ++i)
-    if (!InColumns(spp, r, i)) {
-      const std::string msg =
-          "OUTPUT FILE WITH TRANSFORMED COORDINATES CAN NOT HOLD THE VALUES OF POINT: " +
-          spp.PTA(i);
-      ProgramError("Velmor++", msg.c_str());
-    }
   // A large buffer: the file of a big network goes out in few writes.
   const std::size_t size = WriteBufferSize(static_cast<std::size_t>(spp.nA));
   const auto buffer = NewBuffer(size);
