@@ -270,6 +270,7 @@ const pairkernels::NormalSums& AddPairs(VelmorPP& spp, std::vector<PairData>& pa
         A(i, 9 + i) = d.dtB;
       }
 
+    // The pair's weights and its terms of the sums by the kernels of PairKernels.h.
     long double pe[NC * NC];
     pairkernels::ConditionWeights<NC, NO>(&A(0, 0), d.q, pe);
     if (invns::IsSingular) {

@@ -145,22 +145,22 @@ template <long NC, AShape S>
 struct ShapeTables {
   static constexpr PlacesOfA<NC> all{AShape::All}, shape{S};
   static constexpr long kNO = PlacesOfA<NC>::kNO;
-  long len[NC][NC] = {};
-  long m[NC][NC][kNO] = {};
-  long restLen[NC] = {};
-  long rest[NC][kNO] = {};
+  long nShared[NC][NC] = {};
+  long shared[NC][NC][kNO] = {};
+  long nLeftOut[NC] = {};
+  long leftOut[NC][kNO] = {};
   constexpr ShapeTables()
   {
     for (long i = 0; i < NC; ++i)
       for (long j = 0; j < NC; ++j)
         for (long mi = 0; mi < shape.n[i]; ++mi)
           for (long mj = 0; mj < shape.n[j]; ++mj)
-            if (shape.k[j][mj] == shape.k[i][mi]) m[i][j][len[i][j]++] = mi;
+            if (shape.k[j][mj] == shape.k[i][mi]) shared[i][j][nShared[i][j]++] = mi;
     for (long i = 0; i < NC; ++i)
       for (long ma = 0; ma < all.n[i]; ++ma) {
         bool in = false;
         for (long ms = 0; ms < shape.n[i]; ++ms) in = in || shape.k[i][ms] == all.k[i][ma];
-        if (!in) rest[i][restLen[i]++] = all.k[i][ma];
+        if (!in) leftOut[i][nLeftOut[i]++] = all.k[i][ma];
       }
   }
 };
@@ -175,19 +175,19 @@ bool ConditionCofactorsShaped(const long double* a, const long double* q, long d
 {
   using Tables = ShapeTables<NC, S>;
   static constexpr Tables tab;
-  constexpr const PlacesOfA<NC>& s = Tables::shape;
+  constexpr const PlacesOfA<NC>& inShape = Tables::shape;
   long double aq[NC][Tables::kNO];
   // Every aq nonzero and finite where their product is (one that under- or overflows only
   // sends the pair to the general sums).
   long double product = 1;
   bool full = true;
   for (long i = 0; i < NC; ++i) {
-    for (long m = 0; m < s.n[i]; ++m) {
-      aq[i][m] = a[i * NO + s.k[i][m]] * q[s.k[i][m]];
+    for (long m = 0; m < inShape.n[i]; ++m) {
+      aq[i][m] = a[i * NO + inShape.k[i][m]] * q[inShape.k[i][m]];
       product *= aq[i][m];
     }
-    for (long m = 0; m < tab.restLen[i]; ++m) {
-      const long k = tab.rest[i][m];
+    for (long m = 0; m < tab.nLeftOut[i]; ++m) {
+      const long k = tab.leftOut[i][m];
       full &= a[i * NO + k] == 0 && a[i * NO + k] * q[k] == 0;
     }
   }
@@ -198,9 +198,9 @@ bool ConditionCofactorsShaped(const long double* a, const long double* q, long d
     for (long j = 0; j < NC; ++j) {
       long double s = 0;
 #pragma GCC unroll 8
-      for (long c = 0; c < tab.len[i][j]; ++c) {
-        const long m = tab.m[i][j][c];
-        s += aq[i][m] * a[j * NO + Tables::shape.k[i][m]];
+      for (long c = 0; c < tab.nShared[i][j]; ++c) {
+        const long m = tab.shared[i][j][c];
+        s += aq[i][m] * a[j * NO + inShape.k[i][m]];
       }
       Qe[i * NC + j] = s;
     }
@@ -478,6 +478,7 @@ void ConditionWeights(const long double* a, const long double* q, long double* p
     invns::IsSingular = false;
     return;
   }
+  // GaussJordanNoExchange has left qe partly reduced: the cofactors anew, by the same path.
   ConditionCofactorsAnyShape<NC, NO>(a, q, qe, path);
   static constexpr UnitMatrix<NC> unit;
   std::memcpy(pe, unit.e, sizeof unit.e);

@@ -16,25 +16,27 @@
 // increasing) and of the general inverse (inv). The kernels leave out only terms that are
 // exact zeros, which cannot change a sum that starts at +0 and, in the inversion, only
 // operations on elements known to be exact zeros; where a fast path's condition does not hold
-// the pair takes the next one. The test VelmorAdjustment.EveryNumberIsThatOfTheGeneralMatrixProducts
-// holds the whole adjustment to an adjustment in the library's general products and inverse.
+// the pair takes the next one. The test
+// VelmorAdjustment.EveryNumberIsThatOfTheGeneralMatrixProducts holds the whole adjustment,
+// number for number, to one in the library's general products and inverse.
 //
-// The paths, with what each buys on a generated network of 100,000 points with velocities
-// (the whole run, that one path switched off):
+// The paths, each with what it buys on generated networks of 100,000 points (the whole run,
+// that one path switched off; with velocities / positions only):
 //   - shaped cofactors: Qe over the places where A has its terms (PlacesOfA below), with
-//     loops of fixed length, where all of them are nonzero (later iterations) or where all
-//     parameters are zero (the first iteration); otherwise over the nonzero terms of each row
-//     of A, found pair by pair. About 25 %.
+//     loops of fixed length, where all of them are nonzero (the later iterations) or where
+//     all parameters are zero (the first iteration); otherwise over the nonzero terms of
+//     each row of A, found pair by pair. 21 % / 6 %.
 //   - batched normal sums: for a B whose terms are all nonzero (every point off the axes'
 //     planes), B^T Pe, t and vTPv over the terms of B's columns (BlockOfB below), the
 //     translations' -1 as the subtraction it is, and N summed for up to 32 pairs at a time,
 //     each element of N loaded and stored once for them; otherwise over the nonzero terms of
-//     each column of B, found pair by pair. About 18 %.
-//   - Pe by GaussJordanEveryStep: inv's elimination in straight code where it exchanges no rows
-//     and every step changes every row it may (the dense Qe of the later iterations). About 7 %.
+//     each column of B, found pair by pair. 36 % / 32 %.
+//   - Pe by GaussJordanEveryStep: inv's elimination in straight code where it exchanges no
+//     rows and every step changes every row it may (the dense Qe of the later iterations).
+//     5.5 % / none.
 //   - Pe by GaussJordanNoExchange: inv's elimination where it exchanges no rows, less the
-//     operations on the inverse's known zeros (the first iteration's Qe, and the pairs that
-//     GaussJordanEveryStep does not take). About 6 %, with velocities only.
+//     operations on the inverse's known zeros (the first iteration's Qe, and what
+//     GaussJordanEveryStep does not take). 6.5 % / none.
 //   - Pe by inv's own elimination (invns::GaussJordan) on the pair's arrays otherwise.
 #pragma once
 
@@ -61,9 +63,10 @@ namespace places {
 // What an element of A is made of.
 enum class Term {
   None,          // never set
-  Fixed,         // 1, -1 or dtB: nonzero whatever the parameters
+  Fixed,         // 1, -1 or dtB: no parameter in it
   OnePlusScale,  // -(1 + D), alone or times dtA: nonzero while the parameters are zero
-  Parameter,     // a rotation or the scale rate, alone or times dtA: zero with the parameters
+  Parameter,     // a rotation, a rotation rate or the scale rate, alone or times dtA: zero
+                 // while the parameters are
 };
 
 constexpr Term TermOfA(long nc, long i, long k)
@@ -140,8 +143,8 @@ constexpr long double kTranslationTermOfB = -1;
 bool ListBlockOfB(const long double* b, long nu, long double* list);
 
 // Pe = (A Q A^T)^-1 for a row-major A (NC x NO) and the diagonal q of Q, pe row-major NC x NC,
-// as inv(Qe) gives it: where a pivot is too small, invns::IsSingular is set (with inv's
-// warning for the last one) and pe is of no use.
+// as inv(Qe) gives it: invns::IsSingular is cleared, or set where a pivot is too small (with
+// inv's warning for the last one), and pe is then of no use.
 template <long NC, long NO>
 void ConditionWeights(const long double* a, const long double* q, long double* pe);
 
