@@ -240,54 +240,14 @@ struct UnitMatrix {
   }
 };
 
-// One pass of AddRowMultiples over R rows; with Divide, row p is divided by d element by
-// element after the element's last use.
-template <long R, bool Divide>
-[[gnu::always_inline]] inline void RowPass(long double* mp, long double* const* rows,
-                                           const long double* fs, long len, long double d)
-{
-  long double f[R > 0 ? R : 1];
-  for (long q = 0; q < R; ++q) f[q] = fs[q];
-#pragma GCC unroll 6
-  for (long l = 0; l < len; ++l) {
-    const long double x = mp[l];
-#pragma GCC unroll 3
-    for (long q = 0; q < R; ++q) rows[q][l] += f[q] * x;
-    if (Divide) mp[l] = x / d;
-  }
-}
-
-// row(r[k]) += f[k] row(p), k < n, for the elements l < len of the rows of m (row length N):
-// two or three rows a pass, each element of row p loaded once for the rows of the pass. With
-// Divide, row p is divided by d in the last pass (row p is done with).
-template <long N, bool Divide = false>
-[[gnu::always_inline]] inline void AddRowMultiples(long double* m, long p, const long* r,
-                                                   const long double* f, long n, long len,
-                                                   long double d = 1)
-{
-  long double* mp = m + p * N;
-  long double* rows[N];
-  for (long k = 0; k < n; ++k) rows[k] = m + r[k] * N;
-  long k = 0;
-  for (; n - k > 3 || n - k == 2; k += 2) {
-    if (Divide && k + 2 == n)
-      RowPass<2, true>(mp, rows + k, f + k, len, d);
-    else
-      RowPass<2, false>(mp, rows + k, f + k, len, d);
-  }
-  if (n - k == 3) RowPass<3, Divide>(mp, rows + k, f + k, len, d);
-  if (n - k == 1) RowPass<1, Divide>(mp, rows + k, f + k, len, d);
-  if (Divide && n == 0) RowPass<0, true>(mp, rows, f, len, d);
-}
-
 // The elimination of invns::GaussJordan for a matrix on which it exchanges no rows and meets
 // no pivot below the threshold: the same operations on the same elements, less those whose
 // factor of the inverse is one of its exact zeros. Going down without exchanges, row j of the
 // inverse has its unit at (j, j) and zeros right of it, so a row below gains only the terms
-// left of j and f at (j, j). A step's factors are all taken before its rows change (each
-// from an element that the step leaves alone), and the rows are then reduced two at a time.
-// false where a row would be exchanged, a pivot is too small or a factor is not finite: temp
-// and minv are then partly reduced, and the caller inverts anew.
+// left of j and f at (j, j). Going up, row j of the inverse is divided by its pivot as it is
+// used last (T(j, j) is final then), not in a pass of its own. false where a row would be
+// exchanged, a pivot is too small or a factor is not finite: temp and minv are then partly
+// reduced, and the caller inverts anew.
 template <long N>
 bool GaussJordanNoExchange(long double* temp, long double* minv)
 {
@@ -296,39 +256,30 @@ bool GaussJordanNoExchange(long double* temp, long double* minv)
   auto M = [minv](long i, long j) -> long double& { return minv[i * N + j]; };
   const long double thres = invns::thres;
   std::memcpy(minv, unit.e, sizeof unit.e);
-  long rows[N];
-  long double f[N];
-#pragma GCC unroll 6
   for (long j = 0; j < N - 1; ++j) {
     const long double big = std::fabs(T(j, j));
     for (long k = j + 1; k < N; ++k)
       if (std::fabs(T(k, j)) > big) return false;
     if (big < thres) return false;
-    long n = 0;
     for (long i = j + 1; i < N; ++i)
       if (std::fabs(T(i, j)) > thres) {
-        f[n] = -T(i, j) / T(j, j);
-        if (!std::isfinite(f[n])) return false;
-        rows[n++] = i;
+        const long double f = -T(i, j) / T(j, j);
+        if (!std::isfinite(f)) return false;
+        for (long l = 0; l < N; ++l) T(i, l) += f * T(j, l);
+        for (long l = 0; l < j; ++l) M(i, l) += f * M(j, l);
+        M(i, j) += f;
       }
-    AddRowMultiples<N>(temp, j, rows, f, n, N);
-    AddRowMultiples<N>(minv, j, rows, f, n, j);
-    for (long k = 0; k < n; ++k) M(rows[k], j) += f[k];
   }
   if (std::fabs(T(N - 1, N - 1)) < thres) return false;
-#pragma GCC unroll 6
   for (long j = N - 1; j >= 1; --j) {
-    long n = 0;
     for (long i = j - 1; i >= 0; --i)
       if (std::fabs(T(i, j)) > thres) {
-        f[n] = -T(i, j) / T(j, j);
-        rows[n++] = i;
+        const long double f = -T(i, j) / T(j, j);
+        for (long l = 0; l < j; ++l) T(i, l) += f * T(j, l);
+        for (long l = 0; l < N; ++l) M(i, l) += f * M(j, l);
       }
-    AddRowMultiples<N>(temp, j, rows, f, n, j);
-    // Row j of the inverse is final here, as T(j, j) is: it is divided as it is used last.
-    AddRowMultiples<N, true>(minv, j, rows, f, n, N, T(j, j));
+    for (long l = 0; l < N; ++l) M(j, l) = M(j, l) / T(j, j);
   }
-#pragma GCC unroll 6
   for (long k = 0; k < N; ++k) M(0, k) = M(0, k) / T(0, 0);
   return true;
 }

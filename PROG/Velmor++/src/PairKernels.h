@@ -33,10 +33,10 @@
 //     each column of B, found pair by pair. 36 % / 32 %.
 //   - Pe by GaussJordanEveryStep: inv's elimination in straight code where it exchanges no
 //     rows and every step changes every row it may (the dense Qe of the later iterations).
-//     5.5 % / none.
+//     6.5 % / none.
 //   - Pe by GaussJordanNoExchange: inv's elimination where it exchanges no rows, less the
 //     operations on the inverse's known zeros (the first iteration's Qe, and what
-//     GaussJordanEveryStep does not take). 6.5 % / none.
+//     GaussJordanEveryStep does not take), in plain loops. 7.5 % / none.
 //   - Pe by inv's own elimination (invns::GaussJordan) on the pair's arrays otherwise.
 #pragma once
 
