@@ -30,13 +30,13 @@
 //     planes), B^T Pe, t and vTPv over the terms of B's columns (BlockOfB below), the
 //     translations' -1 as the subtraction it is, and N summed for up to 32 pairs at a time,
 //     each element of N loaded and stored once for them; otherwise over the nonzero terms of
-//     each column of B, found pair by pair. 36 % / 32 %.
+//     each column of B, found pair by pair. 35 % / 30 %.
 //   - Pe by GaussJordanEveryStep: inv's elimination in straight code where it exchanges no
 //     rows and every step changes every row it may (the dense Qe of the later iterations).
-//     6.5 % / none.
+//     6.5 % / under 2 %.
 //   - Pe by GaussJordanNoExchange: inv's elimination where it exchanges no rows, less the
 //     operations on the inverse's known zeros (the first iteration's Qe, and what
-//     GaussJordanEveryStep does not take), in plain loops. 7.5 % / none.
+//     GaussJordanEveryStep does not take), in plain loops. 7.5 % / under 2 %.
 //   - Pe by inv's own elimination (invns::GaussJordan) on the pair's arrays otherwise.
 #pragma once
 
