@@ -58,13 +58,15 @@ struct FileKey {
 bool KeyOf(const std::string& name, FileKey& key)
 {
   if (name.empty()) return false;
-  const std::string path = FollowLinks(name);
+  // The system follows the links of an existing file itself, also those that
+  // name no path (/dev/stdout on a pipe).
   struct stat st {};
-  if (stat(path.c_str(), &st) == 0) {
+  if (stat(name.c_str(), &st) == 0) {
     key = {st.st_dev, st.st_ino, std::string()};
     return true;
   }
   if (errno != ENOENT) return false;
+  const std::string path = FollowLinks(name);
   std::string folder, leaf;
   Split(path, folder, leaf);
   if (leaf.empty() || stat(folder.c_str(), &st) != 0) return false;
@@ -181,15 +183,17 @@ bool ResultFile::Open(const std::string& name, char* buffer, std::size_t size)
 {
   Discard();
   if (buffer != nullptr) out_.rdbuf()->pubsetbuf(buffer, static_cast<std::streamsize>(size));
-  final_ = FollowLinks(name);
   struct stat st {};
-  const bool exists = stat(final_.c_str(), &st) == 0;
+  const bool exists = stat(name.c_str(), &st) == 0;
   const bool absent = !exists && errno == ENOENT;
-  // A device, a FIFO, a folder, or a name that cannot be a file, as given.
+  // A device, a FIFO, a pipe, a folder, or a name that cannot be a file, as
+  // given: a link to a pipe (/dev/stdout, /dev/fd/N) leads to no path.
   if (name.empty() || name.back() == '/' || (exists ? !S_ISREG(st.st_mode) : !absent)) {
+    final_ = name;
     out_.open(final_, std::ios::out | std::ios::trunc);
     return out_.is_open();
   }
+  final_ = FollowLinks(name);
 
   // A file the run may not write stays as it is, as it would opened in place.
   if (exists && access(final_.c_str(), W_OK) != 0) return false;

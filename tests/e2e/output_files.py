@@ -61,7 +61,7 @@ def case(name, args, files, **kw):
     and `links` (("sym" or "hard", name, target)); standard output to "pipe", "null",
     "full" (/dev/full), "closed" or ("append", file); the exit code `rc` (a signal's as a
     negative number); `stderr` and `report` (standard output) exactly, None for any; the
-    files the run `writes` (name: bytes), `modes` of files before and after; a file-size
+    files the run `writes` (name: bytes, None for any), `modes` of files before and after; a file-size
     `limit` with SIGXFSZ ignored or at its default (`xfsz`); `kill`: (signal, a line of
     standard error after which it is sent)."""
     c = dict(name=name, args=args, files=files, links=[], stdout="pipe", rc=0, stderr=b"",
@@ -121,6 +121,10 @@ def kartex_cases():
     cases.append(case(
         "result_is_stdout", base + ["-r./" + res], with_earlier, stdout=("append", res), rc=1,
         stderr=frame("Kartex", "RESULT FILE: >./%s< IS THE FILE OF STANDARD OUTPUT!" % res)))
+    # A result file by the name of a pipe (standard output into a pipe) is
+    # written into the pipe.
+    cases.append(case("result_to_stdout_pipe", base + ["-r/dev/stdout", "-worep.txt"], files,
+                      report=result, writes={"rep.txt": None}))
     # -wo and -we naming one file by two spellings get the rule of equal names.
     cases.append(case(
         "redirections_one_file_two_spellings", args + ["-wos2.txt", "-we./s2.txt", "zz"], files,
@@ -304,7 +308,7 @@ def verify(exe, c):
             got = after.get(name)
             if got is None or got[0] != "file":
                 problems.append("%s was not written" % name)
-            elif mask(got[1]) != expected:
+            elif expected is not None and mask(got[1]) != expected:
                 problems.append("%s differs from what it should hold" % name)
             elif name in c["modes"] and got[2] != c["modes"][name]:
                 problems.append("%s has mode %o, expected %o" % (name, got[2], c["modes"][name]))

@@ -95,6 +95,20 @@ TEST(ResultFile, DevicesDirectlyAndFailuresReported) {
   full.Stream() << "text\n";
   EXPECT_FALSE(full.Commit());
 
+  // A pipe by the name of its descriptor (/dev/stdout into a pipe): the link
+  // leads to no path, and the pipe is written directly.
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  ResultFile piped;
+  ASSERT_TRUE(piped.Open("/dev/fd/" + std::to_string(ends[1])));
+  piped.Stream() << "text\n";
+  EXPECT_TRUE(piped.Commit());
+  close(ends[1]);
+  char got[16] = {};
+  EXPECT_EQ(read(ends[0], got, sizeof got), 5);
+  EXPECT_STREQ(got, "text\n");
+  close(ends[0]);
+
   const std::string d = testsupport::ScratchDir();
   ResultFile none;
   EXPECT_FALSE(none.Open(d + "/no/such/folder/result.txt"));
