@@ -121,6 +121,11 @@ def kartex_cases():
     cases.append(case(
         "result_is_stdout", base + ["-r./" + res], with_earlier, stdout=("append", res), rc=1,
         stderr=frame("Kartex", "RESULT FILE: >./%s< IS THE FILE OF STANDARD OUTPUT!" % res)))
+    # The report appended to an input: refused before a line of it is written.
+    for name in ("ppp.txt", "itrf2etrf.tps"):
+        cases.append(case(
+            "report_into_input_%s" % name.split(".")[1], args, files, stdout=("append", name),
+            rc=1, stderr=frame("Kartex", "INPUT FILE: >%s< IS THE FILE OF STANDARD OUTPUT!" % name)))
     # A result file by the name of a pipe (standard output into a pipe) is
     # written into the pipe.
     cases.append(case("result_to_stdout_pipe", base + ["-r/dev/stdout", "-worep.txt"], files,
@@ -195,6 +200,9 @@ def velmor_cases():
         writes={"trans.txt": EARLIER + title},
         stderr=frame(prog, "OUTPUT FILE WITH TRANSFORMED COORDINATES IS THE FILE OF STANDARD "
                            "OUTPUT: trans.txt")))
+    cases.append(case(
+        "report_into_input", ["input.txt"], files, stdout=("append", "input.txt"), rc=1,
+        stderr=frame(prog, "INPUT DATA FILE IS THE FILE OF STANDARD OUTPUT!")))
     report_lost = frame(prog, "REPORT ON STANDARD OUTPUT COULD NOT BE WRITTEN COMPLETELY!")
     cases.append(case("report_to_full_device", ["input.txt"], files, stdout="full", rc=1,
                       stderr=report_lost))
@@ -219,7 +227,9 @@ def tabulo_cases():
     lost = frame("Tabulo", "REPORT ON STANDARD OUTPUT COULD NOT BE WRITTEN COMPLETELY!")
     return [case("report_to_full_device", ["-fdata.txt"], files, stdout="full", rc=1, stderr=lost),
             case("report_to_closed_stdout", ["-fdata.txt"], files, stdout="closed", rc=1,
-                 stderr=lost)]
+                 stderr=lost),
+            case("report_into_input", ["-fdata.txt"], files, stdout=("append", "data.txt"),
+                 rc=1, stderr=frame("Tabulo", "INPUT DATA FILE IS THE FILE OF STANDARD OUTPUT!"))]
 
 
 CASES = {"Kartex": kartex_cases, "Velmor++": velmor_cases, "Tabulo": tabulo_cases}

@@ -156,6 +156,17 @@ void CheckResultName(const Kartex& mcs, const FileNames& files) {
     ResultFault(result, "IS THE FILE OF STANDARD ERROR!");
 }
 
+// The report may not go into a file the run reads: appended, it changes the
+// input; and the input the shell emptied for it would be read back as the
+// report's own lines.
+void CheckInputsNotReport(const FileNames& files) {
+  for (const std::string& input : files.inputs) {
+    if (input.empty() || !IsFileOfDescriptor(input, STDOUT_FILENO)) continue;
+    const std::string text = "INPUT FILE: >" + input + "< IS THE FILE OF STANDARD OUTPUT!";
+    ProgramError(Pgm, text.c_str(), false);
+  }
+}
+
 }  // namespace
 
 void ValidateArgs(int argc) {
@@ -203,6 +214,7 @@ void ParseArgumentsFirst(Kartex& mcs, int argc, char* argv[]) {
   // warning about a file that cannot be created reaches the terminal.
   const FileNames files = FirstPassNames(argc, argv);
   CheckResultName(mcs, files);
+  CheckInputsNotReport(files);
   const std::vector<std::string>& inputs = files.inputs;
   const bool toCerr =
       OpenRedirect(cerrRedirect, mcs.CerrFile,

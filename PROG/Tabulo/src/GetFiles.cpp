@@ -1,6 +1,8 @@
 // The program object: its defaults, the start and end trace lines and the command line.
 #include "Tabulo.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -157,5 +159,9 @@ void Tabulo::GetFiles(int nargc, char* cargv[]) {
   if (isFile && IsStreamFile(datafile))
     ProgramError(kProg, "INPUT DATA FILE CAN NOT BE READ TWICE (NOT A REGULAR FILE)!");
   if (isFile && !FileExists(datafile)) ProgramError(kProg, "INPUT DATA FILE CAN NOT BE OPENED!");
+  // The report may not go into the file read: the statistics would take in its lines, and
+  // the input would keep them.
+  if (isFile && IsFileOfDescriptor(datafile, STDOUT_FILENO))
+    ProgramError(kProg, "INPUT DATA FILE IS THE FILE OF STANDARD OUTPUT!");
 }
 
