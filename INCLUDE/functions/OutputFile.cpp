@@ -200,7 +200,14 @@ bool ResultFile::Open(const std::string& name, char* buffer, std::size_t size)
 
   RemoveTempOnExitAndSignals();
   const int fd = CreateBeside(final_, temp_);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    // A folder the run may not write holds no file beside: a file in it that
+    // the run may write is written in place, as it was before there was a
+    // file beside.
+    if (!exists || (errno != EACCES && errno != EPERM)) return false;
+    out_.open(final_, std::ios::out | std::ios::trunc);
+    return out_.is_open();
+  }
   pendingTemp = temp_.c_str();
   // The file that it replaces keeps its owner (where the run may give it) and
   // its permissions.

@@ -84,6 +84,36 @@ TEST(ResultFile, EarlierFileStaysUntilTheNewOneIsComplete) {
   EXPECT_EQ(Entries(d), 1);
 }
 
+// In a folder the run may not write nothing can be put beside a file: one the
+// run may write is written in place, one it may not write is not created.
+TEST(ResultFile, FolderTheRunMayNotWrite) {
+  const std::string d = testsupport::ScratchDir();
+  const std::string folder = d + "/locked";
+  std::filesystem::create_directory(folder);
+  WriteFile(folder + "/writable.txt", "earlier\n");
+  WriteFile(folder + "/locked.txt", "earlier\n");
+  chmod(d.c_str(), 0755);
+  chmod((folder + "/writable.txt").c_str(), 0666);
+  chmod((folder + "/locked.txt").c_str(), 0444);
+  chmod(folder.c_str(), 0555);
+  const auto run = testsupport::RunInChild([&] {
+    // Permissions do not hold for the superuser: the child runs as nobody.
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::exit(2);
+    ResultFile in;
+    const bool opened = in.Open(folder + "/writable.txt");
+    in.Stream() << "complete\n";
+    std::cout << opened << in.Commit();
+    ResultFile none;
+    std::cout << none.Open(folder + "/locked.txt") << none.Open(folder + "/new.txt") << std::endl;
+  });
+  chmod(folder.c_str(), 0755);
+  if (run.code == 2) GTEST_SKIP() << "cannot run as another user";
+  EXPECT_EQ(run.out, "1100\n");
+  EXPECT_EQ(ReadFile(folder + "/writable.txt"), "complete\n");
+  EXPECT_EQ(ReadFile(folder + "/locked.txt"), "earlier\n");
+  EXPECT_EQ(Entries(folder), 2);
+}
+
 TEST(ResultFile, DevicesDirectlyAndFailuresReported) {
   ResultFile null;
   ASSERT_TRUE(null.Open("/dev/null"));
