@@ -109,6 +109,9 @@ def kartex_cases():
             "result_is_redirection_%s" % label, args + [redirect],
             with_earlier if earlier else files, links=links, rc=1, report=b"",
             stderr=frame("Kartex", "RESULT FILE: >%s< IS THE %s REDIRECTION FILE!" % (res, stream))))
+    # A device takes the result and a redirected stream alike.
+    cases.append(case("result_and_redirection_null_device",
+                      base + ["-r/dev/null", "-wo/dev/null"], files, report=b""))
     # The standard error file after the rule for equal names.
     cases.append(case(
         "result_is_redirection_after_cerr_rule",

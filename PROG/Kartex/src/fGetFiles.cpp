@@ -12,6 +12,7 @@
 
 #include "Kartex.h"
 #include "functions/OutputFile.h"
+#include "functions/cfilef.h"
 #include "pHelp.h"
 #include "pgminc/ProgramError.h"
 #include "pgminc/ProgramOutput.h"
@@ -146,9 +147,12 @@ void CheckResultName(const Kartex& mcs, const FileNames& files) {
   const std::string& result = files.result;
   if (result.empty()) return;
   if (IsInput(result, files.inputs)) ResultFault(result, "IS AN INPUT FILE!");
-  if (mcs.CoutFile.IsSet() && SameFile(result, mcs.CoutFile.Rec))
+  // A device or a FIFO takes what each stream writes as it comes: the result
+  // and a redirected stream may share /dev/null.
+  const bool shared = IsStreamFile(result);
+  if (!shared && mcs.CoutFile.IsSet() && SameFile(result, mcs.CoutFile.Rec))
     ResultFault(result, "IS THE COUT REDIRECTION FILE!");
-  if (mcs.CerrFile.IsSet() && SameFile(result, mcs.CerrFile.Rec))
+  if (!shared && mcs.CerrFile.IsSet() && SameFile(result, mcs.CerrFile.Rec))
     ResultFault(result, "IS THE CERR REDIRECTION FILE!");
   if (IsFileOfDescriptor(result, STDOUT_FILENO))
     ResultFault(result, "IS THE FILE OF STANDARD OUTPUT!");
