@@ -160,14 +160,22 @@ void CheckResultName(const Kartex& mcs, const FileNames& files) {
     ResultFault(result, "IS THE FILE OF STANDARD ERROR!");
 }
 
-// The report may not go into a file the run reads: appended, it changes the
-// input; and the input the shell emptied for it would be read back as the
-// report's own lines.
-void CheckInputsNotReport(const FileNames& files) {
+// Neither standard stream may go into a file the run reads: appended, the
+// report changes the input, and the input the shell emptied for it would be
+// read back as the report's own lines; the messages would be read back as data,
+// each bad line adding another warning without end.  Checked before anything
+// is written; the error about standard error goes to standard output.
+void CheckInputsNotStandardStreams(const FileNames& files) {
   for (const std::string& input : files.inputs) {
-    if (input.empty() || !IsFileOfDescriptor(input, STDOUT_FILENO)) continue;
-    const std::string text = "INPUT FILE: >" + input + "< IS THE FILE OF STANDARD OUTPUT!";
-    ProgramError(Pgm, text.c_str(), false);
+    if (input.empty()) continue;
+    if (IsFileOfDescriptor(input, STDOUT_FILENO)) {
+      const std::string text = "INPUT FILE: >" + input + "< IS THE FILE OF STANDARD OUTPUT!";
+      ProgramError(Pgm, text.c_str(), false);
+    }
+    if (IsFileOfDescriptor(input, STDERR_FILENO)) {
+      const std::string text = "INPUT FILE: >" + input + "< IS THE FILE OF STANDARD ERROR!";
+      ProgramErrorCout(Pgm, text.c_str(), false);
+    }
   }
 }
 
@@ -184,6 +192,9 @@ void ValidateArgs(int argc) {
 }
 
 void ParseArgumentsFirst(Kartex& mcs, int argc, char* argv[]) {
+  const FileNames files = FirstPassNames(argc, argv);
+  CheckInputsNotStandardStreams(files);
+
   // The first character of an argument is not examined here: any argument with
   // v or V in second place switches verbose mode on, and any with wo/WO or
   // we/WE in second and third place names a redirection file.
@@ -216,9 +227,7 @@ void ParseArgumentsFirst(Kartex& mcs, int argc, char* argv[]) {
 
   // Both files are opened before either stream is redirected, so that a
   // warning about a file that cannot be created reaches the terminal.
-  const FileNames files = FirstPassNames(argc, argv);
   CheckResultName(mcs, files);
-  CheckInputsNotReport(files);
   const std::vector<std::string>& inputs = files.inputs;
   const bool toCerr =
       OpenRedirect(cerrRedirect, mcs.CerrFile,

@@ -77,12 +77,15 @@ void VelmorPP::GetInputData(int nargc, char const** cargv)
     std::cerr.flush();
     std::exit(1);
   }
-  // The report may not go into the file read: appended, it changes the input; and the input
-  // the shell emptied for it would be read back with the report's own lines.  Checked before
-  // the title.
+  // Neither standard stream may go into the file read: appended, the report or the messages
+  // change the input; and the input the shell emptied for the report would be read back with
+  // the report's own lines.  Checked before the title; the error about standard error goes
+  // to standard output.
   auto checkNotReport = [this] {
     if (IsFileOfDescriptor(InputFile, STDOUT_FILENO))
       ProgramError("Velmor++", "INPUT DATA FILE IS THE FILE OF STANDARD OUTPUT!");
+    if (IsFileOfDescriptor(InputFile, STDERR_FILENO))
+      ProgramErrorCout("Velmor++", "INPUT DATA FILE IS THE FILE OF STANDARD ERROR!");
   };
   if (nargc == 2) {
     InputFile = cargv[1];
