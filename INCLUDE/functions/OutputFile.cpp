@@ -136,6 +136,19 @@ int CreateBeside(const std::string& final, std::string& temp)
   return -1;
 }
 
+// Whether the run may put a file of its own in the place of the existing file
+// `path` (of status `st`): its folder takes new files, and, where the folder
+// has the sticky bit (such as /tmp), the file or the folder is the run's.
+bool Replaceable(const std::string& path, const struct stat& st)
+{
+  std::string folder, leaf;
+  Split(path, folder, leaf);
+  struct stat fst {};
+  if (stat(folder.c_str(), &fst) != 0 || access(folder.c_str(), W_OK | X_OK) != 0) return false;
+  const uid_t me = geteuid();
+  return (fst.st_mode & S_ISVTX) == 0 || me == 0 || st.st_uid == me || fst.st_uid == me;
+}
+
 }  // namespace
 
 bool SameFile(const std::string& a, const std::string& b)
@@ -197,17 +210,16 @@ bool ResultFile::Open(const std::string& name, char* buffer, std::size_t size)
 
   // A file the run may not write stays as it is, as it would opened in place.
   if (exists && access(final_.c_str(), W_OK) != 0) return false;
-
-  RemoveTempOnExitAndSignals();
-  const int fd = CreateBeside(final_, temp_);
-  if (fd < 0) {
-    // A folder the run may not write holds no file beside: a file in it that
-    // the run may write is written in place, as it was before there was a
-    // file beside.
-    if (!exists || (errno != EACCES && errno != EPERM)) return false;
+  // One it may write but not replace is written in place, as it was before
+  // there was a file beside.
+  if (exists && !Replaceable(final_, st)) {
     out_.open(final_, std::ios::out | std::ios::trunc);
     return out_.is_open();
   }
+
+  RemoveTempOnExitAndSignals();
+  const int fd = CreateBeside(final_, temp_);
+  if (fd < 0) return false;
   pendingTemp = temp_.c_str();
   // The file that it replaces keeps its owner (where the run may give it) and
   // its permissions.

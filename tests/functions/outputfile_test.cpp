@@ -84,34 +84,44 @@ TEST(ResultFile, EarlierFileStaysUntilTheNewOneIsComplete) {
   EXPECT_EQ(Entries(d), 1);
 }
 
-// In a folder the run may not write nothing can be put beside a file: one the
-// run may write is written in place, one it may not write is not created.
-TEST(ResultFile, FolderTheRunMayNotWrite) {
+// A file the run may write but not replace, in a folder it may not write or in
+// one with the sticky bit whose file and folder are another's, is written in
+// place; a file it may not write, or a new one in a folder it may not write,
+// is not created.  Run as nobody in folders and files of the superuser.
+TEST(ResultFile, FileTheRunMayWriteButNotReplace) {
+  if (geteuid() != 0) GTEST_SKIP() << "the files must be of another user than the run";
   const std::string d = testsupport::ScratchDir();
-  const std::string folder = d + "/locked";
-  std::filesystem::create_directory(folder);
-  WriteFile(folder + "/writable.txt", "earlier\n");
-  WriteFile(folder + "/locked.txt", "earlier\n");
+  const std::string locked = d + "/locked", sticky = d + "/sticky";
+  std::filesystem::create_directory(locked);
+  std::filesystem::create_directory(sticky);
+  for (const std::string& name : {locked + "/writable.txt", locked + "/readonly.txt",
+                                  sticky + "/writable.txt"}) {
+    WriteFile(name, "earlier\n");
+    chmod(name.c_str(), name.find("readonly") == std::string::npos ? 0666 : 0444);
+  }
   chmod(d.c_str(), 0755);
-  chmod((folder + "/writable.txt").c_str(), 0666);
-  chmod((folder + "/locked.txt").c_str(), 0444);
-  chmod(folder.c_str(), 0555);
+  chmod(locked.c_str(), 0555);
+  chmod(sticky.c_str(), 01777);
   const auto run = testsupport::RunInChild([&] {
-    // Permissions do not hold for the superuser: the child runs as nobody.
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::exit(2);
-    ResultFile in;
-    const bool opened = in.Open(folder + "/writable.txt");
-    in.Stream() << "complete\n";
-    std::cout << opened << in.Commit();
+    if (setgid(65534) != 0 || setuid(65534) != 0) std::exit(2);
+    for (const std::string& name : {locked + "/writable.txt", sticky + "/writable.txt"}) {
+      ResultFile in;
+      const bool opened = in.Open(name);
+      in.Stream() << "complete\n";
+      std::cout << opened << in.Commit();
+    }
     ResultFile none;
-    std::cout << none.Open(folder + "/locked.txt") << none.Open(folder + "/new.txt") << std::endl;
+    std::cout << none.Open(locked + "/readonly.txt") << none.Open(locked + "/new.txt")
+              << std::endl;
   });
-  chmod(folder.c_str(), 0755);
+  chmod(locked.c_str(), 0755);
   if (run.code == 2) GTEST_SKIP() << "cannot run as another user";
-  EXPECT_EQ(run.out, "1100\n");
-  EXPECT_EQ(ReadFile(folder + "/writable.txt"), "complete\n");
-  EXPECT_EQ(ReadFile(folder + "/locked.txt"), "earlier\n");
-  EXPECT_EQ(Entries(folder), 2);
+  EXPECT_EQ(run.out, "111100\n");
+  EXPECT_EQ(ReadFile(locked + "/writable.txt"), "complete\n");
+  EXPECT_EQ(ReadFile(sticky + "/writable.txt"), "complete\n");
+  EXPECT_EQ(ReadFile(locked + "/readonly.txt"), "earlier\n");
+  EXPECT_EQ(Entries(locked), 2);
+  EXPECT_EQ(Entries(sticky), 1);
 }
 
 TEST(ResultFile, DevicesDirectlyAndFailuresReported) {
