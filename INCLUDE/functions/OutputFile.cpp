@@ -58,13 +58,15 @@ struct FileKey {
 bool KeyOf(const std::string& name, FileKey& key)
 {
   if (name.empty()) return false;
-  const std::string path = FollowLinks(name);
+  // The system follows the links of an existing file itself, also those that
+  // name no path (/dev/stdout on a pipe).
   struct stat st {};
-  if (stat(path.c_str(), &st) == 0) {
+  if (stat(name.c_str(), &st) == 0) {
     key = {st.st_dev, st.st_ino, std::string()};
     return true;
   }
   if (errno != ENOENT) return false;
+  const std::string path = FollowLinks(name);
   std::string folder, leaf;
   Split(path, folder, leaf);
   if (leaf.empty() || stat(folder.c_str(), &st) != 0) return false;
@@ -134,6 +136,19 @@ int CreateBeside(const std::string& final, std::string& temp)
   return -1;
 }
 
+// Whether the run may put a file of its own in the place of the existing file
+// `path` (of status `st`): its folder takes new files, and, where the folder
+// has the sticky bit (such as /tmp), the file or the folder is the run's.
+bool Replaceable(const std::string& path, const struct stat& st)
+{
+  std::string folder, leaf;
+  Split(path, folder, leaf);
+  struct stat fst {};
+  if (stat(folder.c_str(), &fst) != 0 || access(folder.c_str(), W_OK | X_OK) != 0) return false;
+  const uid_t me = geteuid();
+  return (fst.st_mode & S_ISVTX) == 0 || me == 0 || st.st_uid == me || fst.st_uid == me;
+}
+
 }  // namespace
 
 bool SameFile(const std::string& a, const std::string& b)
@@ -181,18 +196,26 @@ bool ResultFile::Open(const std::string& name, char* buffer, std::size_t size)
 {
   Discard();
   if (buffer != nullptr) out_.rdbuf()->pubsetbuf(buffer, static_cast<std::streamsize>(size));
-  final_ = FollowLinks(name);
   struct stat st {};
-  const bool exists = stat(final_.c_str(), &st) == 0;
+  const bool exists = stat(name.c_str(), &st) == 0;
   const bool absent = !exists && errno == ENOENT;
-  // A device, a FIFO, a folder, or a name that cannot be a file, as given.
+  // A device, a FIFO, a pipe, a folder, or a name that cannot be a file, as
+  // given: a link to a pipe (/dev/stdout, /dev/fd/N) leads to no path.
   if (name.empty() || name.back() == '/' || (exists ? !S_ISREG(st.st_mode) : !absent)) {
+    final_ = name;
     out_.open(final_, std::ios::out | std::ios::trunc);
     return out_.is_open();
   }
+  final_ = FollowLinks(name);
 
   // A file the run may not write stays as it is, as it would opened in place.
   if (exists && access(final_.c_str(), W_OK) != 0) return false;
+  // One it may write but not replace is written in place, as it was before
+  // there was a file beside.
+  if (exists && !Replaceable(final_, st)) {
+    out_.open(final_, std::ios::out | std::ios::trunc);
+    return out_.is_open();
+  }
 
   RemoveTempOnExitAndSignals();
   const int fd = CreateBeside(final_, temp_);

@@ -59,12 +59,14 @@ def spellings(name, stem):
 def case(name, args, files, **kw):
     """One run: `args` ("{dir}" is the scratch folder) in a folder of `files` (name: bytes)
     and `links` (("sym" or "hard", name, target)); standard output to "pipe", "null",
-    "full" (/dev/full), "closed" or ("append", file); the exit code `rc` (a signal's as a
+    "full" (/dev/full), "closed" or ("append", file); standard error to a pipe or
+    appended to the file `errors`; the exit code `rc` (a signal's as a
     negative number); `stderr` and `report` (standard output) exactly, None for any; the
-    files the run `writes` (name: bytes), `modes` of files before and after; a file-size
+    files the run `writes` (name: bytes, None for any), `modes` of files before and after; a file-size
     `limit` with SIGXFSZ ignored or at its default (`xfsz`); `kill`: (signal, a line of
     standard error after which it is sent)."""
-    c = dict(name=name, args=args, files=files, links=[], stdout="pipe", rc=0, stderr=b"",
+    c = dict(name=name, args=args, files=files, links=[], stdout="pipe", errors=None, rc=0,
+             stderr=b"",
              report=None, writes={}, modes={}, limit=None, xfsz="ignore", kill=None)
     c.update(kw)
     return c
@@ -109,6 +111,9 @@ def kartex_cases():
             "result_is_redirection_%s" % label, args + [redirect],
             with_earlier if earlier else files, links=links, rc=1, report=b"",
             stderr=frame("Kartex", "RESULT FILE: >%s< IS THE %s REDIRECTION FILE!" % (res, stream))))
+    # A device takes the result and a redirected stream alike.
+    cases.append(case("result_and_redirection_null_device",
+                      base + ["-r/dev/null", "-wo/dev/null"], files, report=b""))
     # The standard error file after the rule for equal names.
     cases.append(case(
         "result_is_redirection_after_cerr_rule",
@@ -121,6 +126,19 @@ def kartex_cases():
     cases.append(case(
         "result_is_stdout", base + ["-r./" + res], with_earlier, stdout=("append", res), rc=1,
         stderr=frame("Kartex", "RESULT FILE: >./%s< IS THE FILE OF STANDARD OUTPUT!" % res)))
+    # The report or the messages appended to an input: refused before a line of
+    # them is written (the messages read back as data would add warnings without end).
+    for name in ("ppp.txt", "itrf2etrf.tps"):
+        cases.append(case(
+            "report_into_input_%s" % name.split(".")[1], args, files, stdout=("append", name),
+            rc=1, stderr=frame("Kartex", "INPUT FILE: >%s< IS THE FILE OF STANDARD OUTPUT!" % name)))
+    cases.append(case(
+        "messages_into_input", args + ["zz"], files, errors="ppp.txt", rc=1,
+        report=frame("Kartex", "INPUT FILE: >ppp.txt< IS THE FILE OF STANDARD ERROR!")))
+    # A result file by the name of a pipe (standard output into a pipe) is
+    # written into the pipe.
+    cases.append(case("result_to_stdout_pipe", base + ["-r/dev/stdout", "-worep.txt"], files,
+                      report=result, writes={"rep.txt": None}))
     # -wo and -we naming one file by two spellings get the rule of equal names.
     cases.append(case(
         "redirections_one_file_two_spellings", args + ["-wos2.txt", "-we./s2.txt", "zz"], files,
@@ -191,6 +209,12 @@ def velmor_cases():
         writes={"trans.txt": EARLIER + title},
         stderr=frame(prog, "OUTPUT FILE WITH TRANSFORMED COORDINATES IS THE FILE OF STANDARD "
                            "OUTPUT: trans.txt")))
+    cases.append(case(
+        "report_into_input", ["input.txt"], files, stdout=("append", "input.txt"), rc=1,
+        stderr=frame(prog, "INPUT DATA FILE IS THE FILE OF STANDARD OUTPUT!")))
+    cases.append(case(
+        "messages_into_input", ["input.txt"], files, errors="input.txt", rc=1,
+        report=frame(prog, "INPUT DATA FILE IS THE FILE OF STANDARD ERROR!")))
     report_lost = frame(prog, "REPORT ON STANDARD OUTPUT COULD NOT BE WRITTEN COMPLETELY!")
     cases.append(case("report_to_full_device", ["input.txt"], files, stdout="full", rc=1,
                       stderr=report_lost))
@@ -215,7 +239,11 @@ def tabulo_cases():
     lost = frame("Tabulo", "REPORT ON STANDARD OUTPUT COULD NOT BE WRITTEN COMPLETELY!")
     return [case("report_to_full_device", ["-fdata.txt"], files, stdout="full", rc=1, stderr=lost),
             case("report_to_closed_stdout", ["-fdata.txt"], files, stdout="closed", rc=1,
-                 stderr=lost)]
+                 stderr=lost),
+            case("report_into_input", ["-fdata.txt"], files, stdout=("append", "data.txt"),
+                 rc=1, stderr=frame("Tabulo", "INPUT DATA FILE IS THE FILE OF STANDARD OUTPUT!")),
+            case("messages_into_input", ["-fdata.txt"], files, errors="data.txt", rc=1,
+                 report=frame("Tabulo", "INPUT DATA FILE IS THE FILE OF STANDARD ERROR!"))]
 
 
 CASES = {"Kartex": kartex_cases, "Velmor++": velmor_cases, "Tabulo": tabulo_cases}
@@ -261,10 +289,13 @@ def run(exe, c, folder):
     elif isinstance(out, tuple):
         sink = open(os.path.join(folder, out[1]), "ab")
     stdout = {"pipe": subprocess.PIPE, "null": subprocess.DEVNULL, "closed": None}.get(out, sink)
+    errors = subprocess.PIPE
+    if c["errors"] is not None:
+        errors = open(os.path.join(folder, c["errors"]), "ab")
     args = [a.replace("{dir}", folder) for a in c["args"]]
     env = dict(os.environ, TZ="UTC", LC_ALL="C")
     proc = subprocess.Popen([exe] + args, cwd=folder, env=env, stdin=subprocess.DEVNULL,
-                            stdout=stdout, stderr=subprocess.PIPE, preexec_fn=child)
+                            stdout=stdout, stderr=errors, preexec_fn=child)
     seen = b""
     if c["kill"] is not None:
         sig, trigger = c["kill"]
@@ -274,9 +305,10 @@ def run(exe, c, folder):
                 proc.send_signal(sig)
                 break
     got_out, got_err = proc.communicate(timeout=300)
-    if sink is not None:
-        sink.close()
-    return proc.returncode, got_out or b"", seen + got_err
+    for f in (sink, errors):
+        if f not in (None, subprocess.PIPE):
+            f.close()
+    return proc.returncode, got_out or b"", seen + (got_err or b"")
 
 
 def verify(exe, c):
@@ -304,7 +336,7 @@ def verify(exe, c):
             got = after.get(name)
             if got is None or got[0] != "file":
                 problems.append("%s was not written" % name)
-            elif mask(got[1]) != expected:
+            elif expected is not None and mask(got[1]) != expected:
                 problems.append("%s differs from what it should hold" % name)
             elif name in c["modes"] and got[2] != c["modes"][name]:
                 problems.append("%s has mode %o, expected %o" % (name, got[2], c["modes"][name]))

@@ -84,6 +84,46 @@ TEST(ResultFile, EarlierFileStaysUntilTheNewOneIsComplete) {
   EXPECT_EQ(Entries(d), 1);
 }
 
+// A file the run may write but not replace, in a folder it may not write or in
+// one with the sticky bit whose file and folder are another's, is written in
+// place; a file it may not write, or a new one in a folder it may not write,
+// is not created.  Run as nobody in folders and files of the superuser.
+TEST(ResultFile, FileTheRunMayWriteButNotReplace) {
+  if (geteuid() != 0) GTEST_SKIP() << "the files must be of another user than the run";
+  const std::string d = testsupport::ScratchDir();
+  const std::string locked = d + "/locked", sticky = d + "/sticky";
+  std::filesystem::create_directory(locked);
+  std::filesystem::create_directory(sticky);
+  for (const std::string& name : {locked + "/writable.txt", locked + "/readonly.txt",
+                                  sticky + "/writable.txt"}) {
+    WriteFile(name, "earlier\n");
+    chmod(name.c_str(), name.find("readonly") == std::string::npos ? 0666 : 0444);
+  }
+  chmod(d.c_str(), 0755);
+  chmod(locked.c_str(), 0555);
+  chmod(sticky.c_str(), 01777);
+  const auto run = testsupport::RunInChild([&] {
+    if (setgid(65534) != 0 || setuid(65534) != 0) std::exit(2);
+    for (const std::string& name : {locked + "/writable.txt", sticky + "/writable.txt"}) {
+      ResultFile in;
+      const bool opened = in.Open(name);
+      in.Stream() << "complete\n";
+      std::cout << opened << in.Commit();
+    }
+    ResultFile none;
+    std::cout << none.Open(locked + "/readonly.txt") << none.Open(locked + "/new.txt")
+              << std::endl;
+  });
+  chmod(locked.c_str(), 0755);
+  if (run.code == 2) GTEST_SKIP() << "cannot run as another user";
+  EXPECT_EQ(run.out, "111100\n");
+  EXPECT_EQ(ReadFile(locked + "/writable.txt"), "complete\n");
+  EXPECT_EQ(ReadFile(sticky + "/writable.txt"), "complete\n");
+  EXPECT_EQ(ReadFile(locked + "/readonly.txt"), "earlier\n");
+  EXPECT_EQ(Entries(locked), 2);
+  EXPECT_EQ(Entries(sticky), 1);
+}
+
 TEST(ResultFile, DevicesDirectlyAndFailuresReported) {
   ResultFile null;
   ASSERT_TRUE(null.Open("/dev/null"));
@@ -94,6 +134,20 @@ TEST(ResultFile, DevicesDirectlyAndFailuresReported) {
   ASSERT_TRUE(full.Open("/dev/full"));
   full.Stream() << "text\n";
   EXPECT_FALSE(full.Commit());
+
+  // A pipe by the name of its descriptor (/dev/stdout into a pipe): the link
+  // leads to no path, and the pipe is written directly.
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  ResultFile piped;
+  ASSERT_TRUE(piped.Open("/dev/fd/" + std::to_string(ends[1])));
+  piped.Stream() << "text\n";
+  EXPECT_TRUE(piped.Commit());
+  close(ends[1]);
+  char got[16] = {};
+  EXPECT_EQ(read(ends[0], got, sizeof got), 5);
+  EXPECT_STREQ(got, "text\n");
+  close(ends[0]);
 
   const std::string d = testsupport::ScratchDir();
   ResultFile none;

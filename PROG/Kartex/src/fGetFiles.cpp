@@ -12,6 +12,7 @@
 
 #include "Kartex.h"
 #include "functions/OutputFile.h"
+#include "functions/cfilef.h"
 #include "pHelp.h"
 #include "pgminc/ProgramError.h"
 #include "pgminc/ProgramOutput.h"
@@ -146,14 +147,36 @@ void CheckResultName(const Kartex& mcs, const FileNames& files) {
   const std::string& result = files.result;
   if (result.empty()) return;
   if (IsInput(result, files.inputs)) ResultFault(result, "IS AN INPUT FILE!");
-  if (mcs.CoutFile.IsSet() && SameFile(result, mcs.CoutFile.Rec))
+  // A device or a FIFO takes what each stream writes as it comes: the result
+  // and a redirected stream may share /dev/null.
+  const bool shared = IsStreamFile(result);
+  if (!shared && mcs.CoutFile.IsSet() && SameFile(result, mcs.CoutFile.Rec))
     ResultFault(result, "IS THE COUT REDIRECTION FILE!");
-  if (mcs.CerrFile.IsSet() && SameFile(result, mcs.CerrFile.Rec))
+  if (!shared && mcs.CerrFile.IsSet() && SameFile(result, mcs.CerrFile.Rec))
     ResultFault(result, "IS THE CERR REDIRECTION FILE!");
   if (IsFileOfDescriptor(result, STDOUT_FILENO))
     ResultFault(result, "IS THE FILE OF STANDARD OUTPUT!");
   if (IsFileOfDescriptor(result, STDERR_FILENO))
     ResultFault(result, "IS THE FILE OF STANDARD ERROR!");
+}
+
+// Neither standard stream may go into a file the run reads: appended, the
+// report changes the input, and the input the shell emptied for it would be
+// read back as the report's own lines; the messages would be read back as data,
+// each bad line adding another warning without end.  Checked before anything
+// is written; the error about standard error goes to standard output.
+void CheckInputsNotStandardStreams(const FileNames& files) {
+  for (const std::string& input : files.inputs) {
+    if (input.empty()) continue;
+    if (IsFileOfDescriptor(input, STDOUT_FILENO)) {
+      const std::string text = "INPUT FILE: >" + input + "< IS THE FILE OF STANDARD OUTPUT!";
+      ProgramError(Pgm, text.c_str(), false);
+    }
+    if (IsFileOfDescriptor(input, STDERR_FILENO)) {
+      const std::string text = "INPUT FILE: >" + input + "< IS THE FILE OF STANDARD ERROR!";
+      ProgramErrorCout(Pgm, text.c_str(), false);
+    }
+  }
 }
 
 }  // namespace
@@ -169,6 +192,9 @@ void ValidateArgs(int argc) {
 }
 
 void ParseArgumentsFirst(Kartex& mcs, int argc, char* argv[]) {
+  const FileNames files = FirstPassNames(argc, argv);
+  CheckInputsNotStandardStreams(files);
+
   // The first character of an argument is not examined here: any argument with
   // v or V in second place switches verbose mode on, and any with wo/WO or
   // we/WE in second and third place names a redirection file.
@@ -201,7 +227,6 @@ void ParseArgumentsFirst(Kartex& mcs, int argc, char* argv[]) {
 
   // Both files are opened before either stream is redirected, so that a
   // warning about a file that cannot be created reaches the terminal.
-  const FileNames files = FirstPassNames(argc, argv);
   CheckResultName(mcs, files);
   const std::vector<std::string>& inputs = files.inputs;
   const bool toCerr =

@@ -1,6 +1,8 @@
 // The program object: its defaults, the start and end trace lines and the command line.
 #include "Tabulo.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -157,5 +159,11 @@ void Tabulo::GetFiles(int nargc, char* cargv[]) {
   if (isFile && IsStreamFile(datafile))
     ProgramError(kProg, "INPUT DATA FILE CAN NOT BE READ TWICE (NOT A REGULAR FILE)!");
   if (isFile && !FileExists(datafile)) ProgramError(kProg, "INPUT DATA FILE CAN NOT BE OPENED!");
+  // Neither standard stream may go into the file read: appended, the report or the messages
+  // change the input; the error about standard error goes to standard output.
+  if (isFile && IsFileOfDescriptor(datafile, STDOUT_FILENO))
+    ProgramError(kProg, "INPUT DATA FILE IS THE FILE OF STANDARD OUTPUT!");
+  if (isFile && IsFileOfDescriptor(datafile, STDERR_FILENO))
+    ProgramErrorCout(kProg, "INPUT DATA FILE IS THE FILE OF STANDARD ERROR!");
 }
 

@@ -1,5 +1,7 @@
 #include "VelmorPP.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <iomanip>
 #include <iostream>
@@ -75,16 +77,28 @@ void VelmorPP::GetInputData(int nargc, char const** cargv)
     std::cerr.flush();
     std::exit(1);
   }
+  // Neither standard stream may go into the file read: appended, the report or the messages
+  // change the input; and the input the shell emptied for the report would be read back with
+  // the report's own lines.  Checked before the title; the error about standard error goes
+  // to standard output.
+  auto checkNotReport = [this] {
+    if (IsFileOfDescriptor(InputFile, STDOUT_FILENO))
+      ProgramError("Velmor++", "INPUT DATA FILE IS THE FILE OF STANDARD OUTPUT!");
+    if (IsFileOfDescriptor(InputFile, STDERR_FILENO))
+      ProgramErrorCout("Velmor++", "INPUT DATA FILE IS THE FILE OF STANDARD ERROR!");
+  };
   if (nargc == 2) {
+    InputFile = cargv[1];
+    checkNotReport();
     TitleVelmorPP(std::cout);
     StartProg();
-    InputFile = cargv[1];
   } else {
     TitleVelmorPP(std::cerr);
     std::cerr << "Input file name -> ";
     std::cerr.flush();
     InputFile.clear();
     std::cin >> InputFile;
+    checkNotReport();
   }
   // The file is read twice (keywords and counts, then the points): a pipe, a FIFO or a
   // terminal would give its data to the first reading only, and a FIFO would wait for another
