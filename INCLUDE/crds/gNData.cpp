@@ -6,6 +6,7 @@
 #include <iomanip>
 #include <limits>
 #include <ostream>
+#include <sstream>
 
 #include "crds/CrdScan.h"
 #include "matrix/inv.h"
@@ -119,11 +120,16 @@ void gNData::CountRec()
   DeleteObs.Resize(0, 0);
   for (std::int32_t i = 0; i < nGPoints && in; ++i) {
     long index = 0;
-    std::string name;
+    std::string name, wx, wy, wz;
     xyz pos;
-    in >> index >> name >> pos;
-    // A position beyond the range of double or the writer's columns does not read.
-    if (in && !InLayout(pos)) in.setstate(std::ios::failbit);
+    in >> index >> name >> wx >> wy >> wz;
+    // Each of X, Y and Z is one item read whole ("0,5" or "12.5x" does not
+    // read); a position beyond the range of double or the writer's columns
+    // does not read either.
+    std::istringstream items(wx + ' ' + wy + ' ' + wz);
+    items >> pos;
+    const bool whole = items && items.peek() == std::char_traits<char>::eof();
+    if (in && (!whole || !InLayout(pos))) in.setstate(std::ios::failbit);
     if (!in) break;
     PT.PushBack(name);
     POS.PushBack(pos);
