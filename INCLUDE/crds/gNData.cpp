@@ -129,7 +129,7 @@ void gNData::CountRec()
     std::istringstream items(wx + ' ' + wy + ' ' + wz);
     items >> pos;
     const bool whole = items && items.peek() == std::char_traits<char>::eof();
-    if (in && (!whole || !InLayout(pos))) in.setstate(std::ios::failbit);
+    if (in && (!whole || !InLayout(pos) || !NameInLayout(name))) in.setstate(std::ios::failbit);
     if (!in) break;
     PT.PushBack(name);
     POS.PushBack(pos);
@@ -171,6 +171,13 @@ void gNData::ReadRec()
     jQ(k) = crdscan::Count(j);
     Qij(k) = q;
   }
+}
+
+bool gNData::NameInLayout(const std::string& name)
+{
+  // Right-aligned in 12 columns just after the index: a name that fills them
+  // and starts with a digit would be read back as part of the index.
+  return name.size() < 12 || name[0] < '0' || name[0] > '9';
 }
 
 bool gNData::InLayout(const xyz& pos)

@@ -378,6 +378,11 @@ def neq_cases():
         ("beyond_columns", b(good.replace("1162702.678146", "1000000000.000000")),
          fatal("#REFERENCE VAR   :"), None),
         ("infinity", b(good.replace("4569213.746032", "inf")), fatal("#REFERENCE VAR   :"), None),
+        # A name of 12 characters fills its columns right after the index: one that
+        # starts with a digit would be read back as part of the index.
+        ("name_into_index", b(neq_file(stations=(("123456789012", NEQ_STATIONS[0][1]),
+                                                 NEQ_STATIONS[1]), name_width=15)),
+         fatal("#REFERENCE VAR   :"), None),
         ("crlf_no_last_line_end", b(neq_file(eol="\r\n")[:-2]), "", good),
         ("long_name", b(neq_file(stations=long_names, name_width=32)), "", neq_file(stations=long_names)),
     ]
