@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "crds/CrdScan.h"
+#include "functions/WhiteSpace.h"
 #include "matrix/inv.h"
 #include "pgminc/ProgramError.h"
 
@@ -51,13 +52,23 @@ std::uint32_t DayOf(long v)
 
 void SkipLine(std::istream& in) { in.ignore(std::numeric_limits<std::streamsize>::max(), '\n'); }
 
+// Whether the item just read ends at white space or at the end of the file.
+bool EndsItem(std::istream& in)
+{
+  if (!in) return false;
+  if (in.eof()) return true;
+  const int c = in.peek();
+  return c == std::char_traits<char>::eof() || IsWhite(static_cast<char>(c));
+}
+
 // One triple: false at the end of the list (an i of -1); a triple that does
-// not read ends the run.
+// not read ends the run.  Each of i, j and the value is one item read whole:
+// "12.52e-01" is no j of 12 and a value of .52e-01.
 bool ReadTriple(std::istream& in, long& i, long& j, double& q, const std::string& file)
 {
-  if (in >> i) {
+  if (in >> i && EndsItem(in)) {
     if (i == -1) return false;
-    if (in >> j >> q) return true;
+    if (in >> j && EndsItem(in) && in >> q && EndsItem(in)) return true;
   }
   std::string msg = "NEQ FILE: " + file + " HAS INCORRECT FILE FORMAT [#K]";
   ProgramError(kReadRoutine, msg.c_str(), false);

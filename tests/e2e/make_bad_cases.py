@@ -365,6 +365,10 @@ def neq_cases():
         ("not_a_number", b(good.replace("1113640.019998", "1113640.O19998")),
          fatal("#REFERENCE VAR   :"), None),
         ("overflow", b(good.replace("2.5239354080378018e-01", "2.5e5000")), fatal("#K"), None),
+        # The blank between j and the value lost: j would be 12, the value .52e-01,
+        # and every later triple shifted.
+        ("triple_split", b(good.replace(" 1 1 2.52", " 1 12.52")), fatal("#K"), None),
+        ("end_glued", b(good.replace("e-01 -1", "e-01-1")), fatal("#K"), None),
         ("nan", b(neq_file(var0="nan")), fatal("#REFERENCE VAR   :"), None),
         # X, Y and Z are each one item read whole: Z "4569213,746032" would be
         # 4569213, and "4292611.208965-3" would give X, -3 and Y.
