@@ -66,20 +66,20 @@ bool Rovanc::Scan(const char* line, bool old, long nw)
   if (room > sizeof small) large.assign(room, '\0');
   char* const name = room > sizeof small ? large.data() : small;
   name[0] = '\0';
-  int nr;
+  int nr, end = -1;
   if (old)
     nr = std::sscanf(line,
                      " %lu %Lf  %ld  %ld %ld %ld  %ld %ld %ld  %Lf %Lf  %Lf %Lf %Lf   %Lf %Lf %Lf "
-                     "%Lf %Lf %Lf %s",
+                     "%Lf %Lf %Lf %s%n",
                      &day, &sec, &n[0], &n[1], &n[2], &n[3], &n[5], &n[6], &n[7], &s0, &gt, &x,
-                     &y, &z, &q[0], &q[1], &q[2], &q[3], &q[4], &q[5], name);
+                     &y, &z, &q[0], &q[1], &q[2], &q[3], &q[4], &q[5], name, &end);
   else
     nr = std::sscanf(line,
                      " %lu %Lf  %ld  %ld %ld %ld  %ld %ld %ld %ld %ld  %Lf %Lf  %Lf %Lf %Lf   %Lf "
-                     "%Lf %Lf %Lf %Lf %Lf %s",
+                     "%Lf %Lf %Lf %Lf %Lf %s%n",
                      &day, &sec, &n[0], &n[1], &n[2], &n[3], &n[4], &n[5], &n[6], &n[7], &n[8],
                      &s0, &gt, &x, &y, &z, &q[0], &q[1], &q[2], &q[3], &q[4], &q[5],
-                     name);
+                     name, &end);
   if (nr < 0) nr = 0;
   if (old)
     nr = CutAtNonFinite(nr, day, sec, n[0], n[1], n[2], n[3], n[5], n[6], n[7], s0, gt,
@@ -89,6 +89,7 @@ bool Rovanc::Scan(const char* line, bool old, long nw)
     nr = CutAtNonFinite(nr, day, sec, n, s0, gt, Within(x, crdscan::kPppPosition),
                         Within(y, crdscan::kPppPosition), Within(z, crdscan::kPppPosition), q,
                         name);
+  nr = CutAtUnread(nr, nvals, line, end);
   if (nr != nvals) {
     std::string msg = std::string(old ? "PROBLEM READING (OLD) PPP/KVB VALUES IN LINE: "
                                       : "PROBLEM READING PPP/KVB VALUES IN LINE: ") +

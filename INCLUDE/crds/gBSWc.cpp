@@ -30,13 +30,15 @@ void gBSWc::Parse(const char* line)
   unsigned long day = 0;
   long double sec = 0, x = 0, y = 0, z = 0, sx = 0, sy = 0, sz = 0;
   std::string name(std::strlen(line) + 1, '\0');
-  int nr = std::sscanf(line, " %lu %Lf  %Lf %Lf %Lf  %Lf %Lf %Lf  %s", &day, &sec, &x, &y, &z,
-                       &sx, &sy, &sz, name.data());
+  int end = -1;
+  int nr = std::sscanf(line, " %lu %Lf  %Lf %Lf %Lf  %Lf %Lf %Lf  %s%n", &day, &sec, &x, &y, &z,
+                       &sx, &sy, &sz, name.data(), &end);
   if (nr < 0) nr = 0;
   const long double top = crdscan::kBswLargest, low = crdscan::kBswSmallest;
   nr = CutAtNonFinite(nr, day, sec, Within(x, top, low), Within(y, top, low),
                       Within(z, top, low), Within(sx, top, low), Within(sy, top, low),
                       Within(sz, top, low), name);
+  nr = CutAtUnread(nr, nValsInLine, line, end);
   if (nr != nValsInLine) {
     std::string msg = "PROBLEM READING BSW-CRD VALUES IN LINE: " + std::to_string(nr) +
                       " READ VALUES [!=" + std::to_string(nValsInLine) + "]";

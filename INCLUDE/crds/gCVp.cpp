@@ -26,7 +26,9 @@ std::uint16_t Field(long v) { return (v < 0 || v > 65535) ? 65535 : static_cast<
 int DecodeDate(const char* word, std::uint16_t& y, std::uint16_t& m, std::uint16_t& d)
 {
   long v[3] = {0, 0, 0};
-  int n = std::sscanf(word, "%ld-%ld-%ld", &v[0], &v[1], &v[2]);
+  int end = -1;
+  int n = std::sscanf(word, "%ld-%ld-%ld%n", &v[0], &v[1], &v[2], &end);
+  n = CutAtUnread(n, 3, word, end);
   y = Field(v[0]);
   m = Field(v[1]);
   d = Field(v[2]);
@@ -38,7 +40,9 @@ int DecodeTime(const char* word, std::uint16_t& h, std::uint16_t& mi, long doubl
 {
   long v[2] = {0, 0};
   s = 0;
-  int n = std::sscanf(word, "%ld:%ld:%Lf", &v[0], &v[1], &s);
+  int end = -1;
+  int n = std::sscanf(word, "%ld:%ld:%Lf%n", &v[0], &v[1], &s, &end);
+  n = CutAtUnread(n, 3, word, end);
   h = Field(v[0]);
   mi = Field(v[1]);
   return n;
@@ -86,14 +90,16 @@ void gCVp::Parse(const char* line)
   std::vector<char> name(room), date(room), time(room);
   long id = 0;
   long double v[24] = {};
+  int end = -1;
   int n = std::sscanf(line,
                       " %ld %s   %Lf %Lf %Lf  %Lf %Lf %Lf  %Lf %Lf %Lf  %Lf %Lf %Lf     %Lf %Lf %Lf"
-                      "  %Lf %Lf %Lf    %Lf %Lf %Lf  %Lf %Lf %Lf  %s %s",
+                      "  %Lf %Lf %Lf    %Lf %Lf %Lf  %Lf %Lf %Lf  %s %s%n",
                       &id, name.data(), &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7],
                       &v[8], &v[9], &v[10], &v[11], &v[12], &v[13], &v[14], &v[15], &v[16],
                       &v[17], &v[18], &v[19], &v[20], &v[21], &v[22], &v[23], date.data(),
-                      time.data());
+                      time.data(), &end);
   n = CutAtNonFinite(n, id, name, WithinEach(v, kLimits), date, time);
+  n = CutAtUnread(n, kWords, line, end);
   if (n != kWords) {
     std::snprintf(msg, sizeof msg, "PROBLEM READING CRD/VEL VALUES IN LINE: %ld READ VALUES [!=%ld]",
                   static_cast<long>(n), kWords);

@@ -6,8 +6,10 @@
 #include <iomanip>
 #include <limits>
 #include <ostream>
+#include <sstream>
 
 #include "crds/CrdScan.h"
+#include "functions/WhiteSpace.h"
 #include "matrix/inv.h"
 #include "pgminc/ProgramError.h"
 
@@ -50,13 +52,23 @@ std::uint32_t DayOf(long v)
 
 void SkipLine(std::istream& in) { in.ignore(std::numeric_limits<std::streamsize>::max(), '\n'); }
 
+// Whether the item just read ends at white space or at the end of the file.
+bool EndsItem(std::istream& in)
+{
+  if (!in) return false;
+  if (in.eof()) return true;
+  const int c = in.peek();
+  return c == std::char_traits<char>::eof() || IsWhite(static_cast<char>(c));
+}
+
 // One triple: false at the end of the list (an i of -1); a triple that does
-// not read ends the run.
+// not read ends the run.  Each of i, j and the value is one item read whole:
+// "12.52e-01" is no j of 12 and a value of .52e-01.
 bool ReadTriple(std::istream& in, long& i, long& j, double& q, const std::string& file)
 {
-  if (in >> i) {
+  if (in >> i && EndsItem(in)) {
     if (i == -1) return false;
-    if (in >> j >> q) return true;
+    if (in >> j && EndsItem(in) && in >> q && EndsItem(in)) return true;
   }
   std::string msg = "NEQ FILE: " + file + " HAS INCORRECT FILE FORMAT [#K]";
   ProgramError(kReadRoutine, msg.c_str(), false);
@@ -119,11 +131,16 @@ void gNData::CountRec()
   DeleteObs.Resize(0, 0);
   for (std::int32_t i = 0; i < nGPoints && in; ++i) {
     long index = 0;
-    std::string name;
+    std::string name, wx, wy, wz;
     xyz pos;
-    in >> index >> name >> pos;
-    // A position beyond the range of double or the writer's columns does not read.
-    if (in && !InLayout(pos)) in.setstate(std::ios::failbit);
+    in >> index >> name >> wx >> wy >> wz;
+    // Each of X, Y and Z is one item read whole ("0,5" or "12.5x" does not
+    // read); a position beyond the range of double or the writer's columns
+    // does not read either.
+    std::istringstream items(wx + ' ' + wy + ' ' + wz);
+    items >> pos;
+    const bool whole = items && items.peek() == std::char_traits<char>::eof();
+    if (in && (!whole || !InLayout(pos) || !NameInLayout(name))) in.setstate(std::ios::failbit);
     if (!in) break;
     PT.PushBack(name);
     POS.PushBack(pos);
@@ -165,6 +182,13 @@ void gNData::ReadRec()
     jQ(k) = crdscan::Count(j);
     Qij(k) = q;
   }
+}
+
+bool gNData::NameInLayout(const std::string& name)
+{
+  // Right-aligned in 12 columns just after the index: a name that fills them
+  // and starts with a digit would be read back as part of the index.
+  return name.size() < 12 || name[0] < '0' || name[0] > '9';
 }
 
 bool gNData::InLayout(const xyz& pos)

@@ -49,6 +49,8 @@ class gNData {
   // Whether the writer's columns hold a position, and that of station i.
   static bool InLayout(const xyz& pos);
   bool InLayout(long i) { return InLayout(POS(i)); }
+  // Whether the writer's columns keep a marker name apart from its index.
+  static bool NameInLayout(const std::string& name);
 
   // The symmetric nUnk x nUnk cofactor matrix; the file's indices are taken
   // as 0-based matrix indices.

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "functions/NumberRange.h"
+#include "functions/WhiteSpace.h"
 
 namespace finitescan {
 
@@ -126,4 +127,19 @@ int CutAtNonFinite(int filled, T&&... fields)
   };
   (finitescan::EachField(fields, reset), ...);
   return cut;
+}
+
+// A scan that filled all `full` fields of a text of as many words but left
+// text after its last field did not read every word whole: one of them was
+// read only in part ("0,5" as 0, "12.5x" as 12.5), its rest taken for the
+// next field.  `end` is the target of a %n after the last field (-1 when
+// the scan did not get there).  The result is then full - 1, the last field
+// counted as not read; otherwise filled is returned.
+inline int CutAtUnread(int filled, int full, const char* line, int end)
+{
+  if (filled != full) return filled;
+  if (end < 0) return full - 1;
+  for (const char* p = line + end; *p != '\0'; ++p)
+    if (!IsWhite(*p)) return full - 1;
+  return full;
 }

@@ -69,12 +69,14 @@ bool trpar14::Parse(const char* line)
   // The names are kept whole, however long.
   std::string n1(std::strlen(line) + 1, '\0'), n2(std::strlen(line) + 1, '\0');
   trpar14 t;
-  int nr = std::sscanf(line, " %s %s  %Lf  %Lf %Lf %Lf %Lf %Lf %Lf %Lf  %Lf %Lf %Lf %Lf %Lf %Lf %Lf",
+  int end = -1;
+  int nr = std::sscanf(line, " %s %s  %Lf  %Lf %Lf %Lf %Lf %Lf %Lf %Lf  %Lf %Lf %Lf %Lf %Lf %Lf %Lf%n",
                        n1.data(), n2.data(), &t.eph, &t.TX, &t.TY, &t.TZ, &t.D, &t.RX, &t.RY,
-                       &t.RZ, &t.dTX, &t.dTY, &t.dTZ, &t.dD, &t.dRX, &t.dRY, &t.dRZ);
+                       &t.RZ, &t.dTX, &t.dTY, &t.dTZ, &t.dD, &t.dRX, &t.dRY, &t.dRZ, &end);
   if (nr < 0) nr = 0;
   nr = CutAtNonFinite(nr, n1, n2, t.eph, t.TX, t.TY, t.TZ, t.D, t.RX, t.RY, t.RZ, t.dTX, t.dTY,
                       t.dTZ, t.dD, t.dRX, t.dRY, t.dRZ);
+  nr = CutAtUnread(nr, nValsInLine, line, end);
   if (nr != nValsInLine) {
     std::string msg = "PROBLEM READING 14 TRANS.PARS IN LINE: " + std::to_string(nr) +
                       " READ VALUES [!=" + std::to_string(nValsInLine) + "]";

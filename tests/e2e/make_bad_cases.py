@@ -254,6 +254,10 @@ def ppp_cases():
          warning(W_ROVANC, PPP_READ.format(13)),
          [ppp_line(day=60311, name="GRAZ", pos=(4194423.8343, 1162702.6784, 4647245.4333),
                    counts=(2880, 2147483647, 19652, 14882, 8617, 17, 12, 3, 2))]),
+        # A word read only in part, the rest left for the next field: Q23 would be 0
+        # and the name ",0000000002"; Q23 counts as not read.
+        ("word_in_part", b(replace_word(PPP_GOOD, 21, "-0,0000000002") + PPP_SECOND),
+         warning(W_ROVANC, PPP_READ.format(22)), [PPP_SECOND]),
         ("nan", b(replace_word(PPP_GOOD, 15, "NaN") + PPP_SECOND),
          warning(W_ROVANC, PPP_READ.format(15)), [PPP_SECOND]),
         ("infinity", b(replace_word(PPP_GOOD, 11, "-inf") + PPP_SECOND),
@@ -289,6 +293,7 @@ def bsw_cases():
         ("not_a_number", b(BSW_SECOND + replace_word(BSW_GOOD, 3, "l113640.019998")), fatal(3), None),
         ("overflow", b(BSW_SECOND + replace_word(BSW_GOOD, 2, "4.3e5000")), fatal(2), None),
         ("nan", b(replace_word(BSW_GOOD, 7, "nan")), fatal(7), None),
+        ("word_in_part", b(BSW_SECOND + replace_word(BSW_GOOD, 7, "1.1e-03x")), fatal(8), None),
         ("infinity", b(replace_word(BSW_GOOD, 1, "INF")), fatal(1), None),
         ("beyond_double", b(BSW_SECOND + replace_word(BSW_GOOD, 3, "1.8e308")), fatal(3), None),
         # The sigmas have 14 columns for 6 decimals: an exponent of three digits (1e100,
@@ -328,6 +333,11 @@ def cv_cases():
         ("at_columns", b(cv_line(h=-9999.99998)), "", [cv_line(h=-9999.99998)]),
         ("date_word", b(replace_word(CV_GOOD, 26, "2022/01/01")),
          error(W_CVP, "PROBLEM READING DATE IN CRD/VEL VALUES: 1 READ VALUES [!=3]"), None),
+        # A date or time word read only in part: the day of "1e3", the second of "00,5".
+        ("date_in_part", b(replace_word(CV_GOOD, 26, "2022-01-1e3")),
+         error(W_CVP, "PROBLEM READING DATE IN CRD/VEL VALUES: 2 READ VALUES [!=3]"), None),
+        ("time_in_part", b(CV_SECOND + replace_word(CV_GOOD, 27, "12:00:00,5")),
+         error(W_CVP, "PROBLEM READING TIME IN CRD/VEL VALUES: 2 READ VALUES [!=3]"), None),
         ("crlf_no_last_line_end", b((CV_GOOD + CV_SECOND).replace("\n", "\r\n")[:-2]), None,
          [CV_GOOD, CV_SECOND]),
         ("long_name", b(replace_word(CV_GOOD, 1, "STATION_NAME_OF_FORTY_EIGHT_CHARACTERS_12345678")),
@@ -355,13 +365,28 @@ def neq_cases():
         ("not_a_number", b(good.replace("1113640.019998", "1113640.O19998")),
          fatal("#REFERENCE VAR   :"), None),
         ("overflow", b(good.replace("2.5239354080378018e-01", "2.5e5000")), fatal("#K"), None),
+        # The blank between j and the value lost: j would be 12, the value .52e-01,
+        # and every later triple shifted.
+        ("triple_split", b(good.replace(" 1 1 2.52", " 1 12.52")), fatal("#K"), None),
+        ("end_glued", b(good.replace("e-01 -1", "e-01-1")), fatal("#K"), None),
         ("nan", b(neq_file(var0="nan")), fatal("#REFERENCE VAR   :"), None),
+        # X, Y and Z are each one item read whole: Z "4569213,746032" would be
+        # 4569213, and "4292611.208965-3" would give X, -3 and Y.
+        ("item_in_part", b(good.replace("4569213.746032", "4569213,746032")),
+         fatal("#REFERENCE VAR   :"), None),
+        ("item_split", b(good.replace("4292611.208965", "4292611.208965-3")),
+         fatal("#REFERENCE VAR   :"), None),
         ("beyond_double", b(good.replace("1113640.019998", "1e400")),
          fatal("#REFERENCE VAR   :"), None),
         # X, Y, Z in 18 columns with 6 decimals: from 1e9 m on they would run together.
         ("beyond_columns", b(good.replace("1162702.678146", "1000000000.000000")),
          fatal("#REFERENCE VAR   :"), None),
         ("infinity", b(good.replace("4569213.746032", "inf")), fatal("#REFERENCE VAR   :"), None),
+        # A name of 12 characters fills its columns right after the index: one that
+        # starts with a digit would be read back as part of the index.
+        ("name_into_index", b(neq_file(stations=(("123456789012", NEQ_STATIONS[0][1]),
+                                                 NEQ_STATIONS[1]), name_width=15)),
+         fatal("#REFERENCE VAR   :"), None),
         ("crlf_no_last_line_end", b(neq_file(eol="\r\n")[:-2]), "", good),
         ("long_name", b(neq_file(stations=long_names, name_width=32)), "", neq_file(stations=long_names)),
     ]
@@ -380,6 +405,8 @@ def tps_cases():
         ("not_a_number", b(replace_word(TPS_GOOD, 4, "0,0")), read(5)),
         ("overflow", b(replace_word(TPS_GOOD, 2, "1989e5000")), read(2)),
         ("nan", b(replace_word(TPS_GOOD, 16, "-nan")), read(16)),
+        ("word_in_part", b(replace_word(TPS_GOOD, 16, "-0,770") + replace_word(TPS_GOOD, 16, "-0.770x")),
+         read(16) + read(16)),
         ("infinity", b(replace_word(TPS_GOOD, 6, "infinity")), read(6)),
         ("beyond_double", b(replace_word(TPS_GOOD, 3, "1e400") + replace_word(TPS_GOOD, 16, "-1.8e308")),
          read(3) + read(16)),

@@ -114,22 +114,32 @@ def bad_lines_case():
 
     # X with a decimal comma: the scan stops after X's integer digits, 14 values.
     comma_x = with_word(current, 13, "4292611,2060")
+    # Q23 with a decimal comma: the scan would take 0 for it and ",0..." for the
+    # name; a word read only in part leaves the last value counted as not read.
+    comma_q23 = with_word(current, 21, current.split()[21].replace(".", ","))
     # An older-layout line whose GTEST is no number: 10 values.
     old_word = with_word(old, 10, "O.9919")
+    # An older-layout line whose last cofactor ends in a letter: 20 values.
+    old_tail = with_word(old, 19, old.split()[19] + "x")
     data = []
     for l in ppp:
         if l == current:
-            data.append(comma_x)
+            data += [comma_x, comma_q23]
         if l == old:
-            data.append(old_word)
+            data += [old_word, old_tail]
         data.append(l)
     tps = fixture("run_ppp_direct", "itrf2etrf.tps")
     marker = b"ITRF2014  ETRF2014"
-    tps = tps.replace(marker, TPS_COMMA + marker, 1)
-    stderr = (warning(W_ROVANC, "PROBLEM READING PPP/KVB VALUES IN LINE: 14 READ VALUES [!=23]")
-              + warning(W_ROVANC_OLD,
-                        "PROBLEM READING (OLD) PPP/KVB VALUES IN LINE: 10 READ VALUES [!=21]")
-              + tps_read(15))
+    # The set with only its last rate in a decimal comma: it would be used
+    # with -0 for that rate.
+    last_comma = TPS_COMMA.replace(b"0,085   0,531", b"0.085   0.531")
+    tps = tps.replace(marker, TPS_COMMA + last_comma + marker, 1)
+    ppp_read = "PROBLEM READING PPP/KVB VALUES IN LINE: {} READ VALUES [!=23]"
+    old_read = "PROBLEM READING (OLD) PPP/KVB VALUES IN LINE: {} READ VALUES [!=21]"
+    stderr = (warning(W_ROVANC, ppp_read.format(14)) + warning(W_ROVANC, ppp_read.format(22))
+              + warning(W_ROVANC_OLD, old_read.format(10))
+              + warning(W_ROVANC_OLD, old_read.format(20))
+              + tps_read(15) + tps_read(16))
     result = "ppp_etrf2014.txt"
     write_case("run_ppp_bad_lines", [l for l in expected("run_ppp_direct", "args").split("\n") if l],
                {"ppp.txt": "\n".join(data).encode("latin-1"), "itrf2etrf.tps": tps,

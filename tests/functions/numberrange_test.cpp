@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <iomanip>
 #include <sstream>
 #include <string>
@@ -74,4 +75,29 @@ TEST(NumberRange, ValuesBeyondDoubleOrTheirLimitCutTheScan)
   const long double limits[3] = {10, 1e4L, 10};
   EXPECT_EQ(CutAtNonFinite(3, WithinEach(v, limits)), 1);
   EXPECT_EQ(v[2], 0);
+}
+
+// A scan of two numbers and a name, as the readers scan their lines: all
+// fields filled, but a word read only in part leaves text after the name.
+TEST(NumberRange, WordReadInPartCountsTheLastFieldAsNotRead)
+{
+  const struct {
+    const char* line;
+    int filled, read;  // what the scan returns, what counts as read
+  } cases[] = {
+      {" 1.5  -2e-3 NAME \r\n", 3, 3},
+      {"1.5 -2,5 NAME", 3, 2},   // -2, then ",5" as the name and NAME left
+      {"1.5 -2.5x NAME", 3, 2},  // -2.5, then "x" as the name
+      {"1.5-3 2.5 NAME", 3, 2},  // 1.5 and -3, then "2.5" as the name
+      {"1.5 x NAME", 1, 1},      // a field that does not read stays the cut
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    long double a = 0, b = 0;
+    char name[32] = "";
+    int end = -1;
+    const int n = std::sscanf(c.line, " %Lf %Lf %31s%n", &a, &b, name, &end);
+    EXPECT_EQ(n, c.filled);
+    EXPECT_EQ(CutAtUnread(n, 3, c.line, end), c.read);
+  }
 }
