@@ -1,15 +1,12 @@
 // The program object: its defaults, the start and end trace lines and the command line.
 #include "Tabulo.h"
 
-#include <unistd.h>
-
 #include <cstring>
 #include <iostream>
 #include <string>
 
 #include "PROGINC/ParseArgument.h"
 #include "PROGINC/ProgramError.h"
-#include "functions/OutputFile.h"
 #include "functions/cfilef.h"
 
 namespace {
@@ -54,7 +51,7 @@ void Tabulo::StartProg() {
 }
 
 void Tabulo::EndProg() {
-  if (!ReportWritten()) ProgramError(kProg, "REPORT ON STANDARD OUTPUT COULD NOT BE WRITTEN COMPLETELY!");
+  EndIfReportNotWritten(kProg);
   if (verbose) std::cerr << kProg << ": ***** SUCCESFULLY ENDING PROGRAM *****!" << "\n\n\n";
 }
 
@@ -159,11 +156,6 @@ void Tabulo::GetFiles(int nargc, char* cargv[]) {
   if (isFile && IsStreamFile(datafile))
     ProgramError(kProg, "INPUT DATA FILE CAN NOT BE READ TWICE (NOT A REGULAR FILE)!");
   if (isFile && !FileExists(datafile)) ProgramError(kProg, "INPUT DATA FILE CAN NOT BE OPENED!");
-  // Neither standard stream may go into the file read: appended, the report or the messages
-  // change the input; the error about standard error goes to standard output.
-  if (isFile && IsFileOfDescriptor(datafile, STDOUT_FILENO))
-    ProgramError(kProg, "INPUT DATA FILE IS THE FILE OF STANDARD OUTPUT!");
-  if (isFile && IsFileOfDescriptor(datafile, STDERR_FILENO))
-    ProgramErrorCout(kProg, "INPUT DATA FILE IS THE FILE OF STANDARD ERROR!");
+  if (isFile) RefuseInputOfStandardStreams(kProg, datafile);
 }
 

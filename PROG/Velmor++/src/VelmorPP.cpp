@@ -1,13 +1,10 @@
 #include "VelmorPP.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <iomanip>
 #include <iostream>
 
 #include "functions/CppCas.h"
-#include "functions/OutputFile.h"
 #include "functions/cfilef.h"
 #include "PROGINC/ProgramError.h"
 
@@ -56,13 +53,7 @@ VelmorPP::~VelmorPP() {}
 
 void VelmorPP::StartProg() {}
 
-void VelmorPP::EndProg() { CheckReportWritten(); }
-
-void VelmorPP::CheckReportWritten() const
-{
-  if (!ReportWritten())
-    ProgramError("Velmor++", "REPORT ON STANDARD OUTPUT COULD NOT BE WRITTEN COMPLETELY!");
-}
+void VelmorPP::EndProg() { EndIfReportNotWritten("Velmor++"); }
 
 bool VelmorPP::RepeatAdjustment() { return RepeatAdj; }
 
@@ -77,19 +68,10 @@ void VelmorPP::GetInputData(int nargc, char const** cargv)
     std::cerr.flush();
     std::exit(1);
   }
-  // Neither standard stream may go into the file read: appended, the report or the messages
-  // change the input; and the input the shell emptied for the report would be read back with
-  // the report's own lines.  Checked before the title; the error about standard error goes
-  // to standard output.
-  auto checkNotReport = [this] {
-    if (IsFileOfDescriptor(InputFile, STDOUT_FILENO))
-      ProgramError("Velmor++", "INPUT DATA FILE IS THE FILE OF STANDARD OUTPUT!");
-    if (IsFileOfDescriptor(InputFile, STDERR_FILENO))
-      ProgramErrorCout("Velmor++", "INPUT DATA FILE IS THE FILE OF STANDARD ERROR!");
-  };
+  // Neither standard stream may go into the file read; checked before the title.
   if (nargc == 2) {
     InputFile = cargv[1];
-    checkNotReport();
+    RefuseInputOfStandardStreams("Velmor++", InputFile);
     TitleVelmorPP(std::cout);
     StartProg();
   } else {
@@ -98,7 +80,7 @@ void VelmorPP::GetInputData(int nargc, char const** cargv)
     std::cerr.flush();
     InputFile.clear();
     std::cin >> InputFile;
-    checkNotReport();
+    RefuseInputOfStandardStreams("Velmor++", InputFile);
   }
   // The file is read twice (keywords and counts, then the points): a pipe, a FIFO or a
   // terminal would give its data to the first reading only, and a FIFO would wait for another

@@ -21,8 +21,6 @@ class VelmorPP {
   void EndProg();
   void GetInputData(int nargc, char const** cargv);
   bool RepeatAdjustment();
-  // Ends the run when the report could not be written completely.
-  void CheckReportWritten() const;
   // Ends the run when the result file is the input file itself, or the file
   // that standard output or standard error is written to (WriteTransPosFile.cpp).
   void CheckTransPosFile() const;

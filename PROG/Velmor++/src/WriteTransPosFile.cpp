@@ -150,7 +150,7 @@ void WriteTransPosFile(VelmorPP& spp, CoordDiffResults& r)
   out << "#";
   PrintChar('-', ruleLength, out);
   // The report so far first: a run whose report is lost leaves the earlier file.
-  spp.CheckReportWritten();
+  EndIfReportNotWritten("Velmor++");
   if (!file.Commit()) TransPosFileFault(spp, "COULD NOT BE WRITTEN COMPLETELY");
 }
 
