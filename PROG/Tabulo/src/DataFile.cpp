@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "PROGINC/ProgramError.h"
-#include "functions/FiniteScan.h"
 #include "functions/FileBuffer.h"
+#include "functions/NumberRange.h"
 
 namespace {
 
@@ -109,8 +109,6 @@ bool TabuloDataFile::SkipHeader(int n, bool test)
   return true;
 }
 
-bool TabuloDataFile::Plain(const char*& p, long double& x) { return PlainDecimal(p, x); }
-
 bool TabuloDataFile::OtherWord(long double& x)
 {
   const char* b = at_;
@@ -123,7 +121,7 @@ bool TabuloDataFile::OtherWord(long double& x)
   // A number of the stream's form is finite; it does not read when it lies beyond the range of
   // double (1e400, 1e5000), as in every reader of the suite.  The values are summed up to their
   // fourth powers in the extended type, so every sum and statistic then stays finite.
-  if (CutAtNonFinite(1, x) != 1) NotANumber(b, e, "IS OUT OF RANGE");
+  if (BeyondDouble(x)) NotANumber(b, e, "IS OUT OF RANGE");
   at_ = e;
   return true;
 }

@@ -35,7 +35,7 @@ class TabuloDataFile {
     if (at_ >= lineEnd_) return false;
     // The plain decimal form in place; every other word through the standard scanner.
     const char* p = at_;
-    if (Plain(p, x) && *p != '\0') {
+    if (PlainDecimal(p, x) && *p != '\0') {
       at_ = p;
       return true;
     }
@@ -59,7 +59,6 @@ class TabuloDataFile {
 
  private:
   static bool White(char c) { return IsWhite(c); }
-  static bool Plain(const char*& p, long double& x);
   bool OtherWord(long double& x);
   // The error frame for the word [b, e): "LINE n: 'word' " and what is wrong with it.
   [[noreturn]] void NotANumber(const char* b, const char* e, const char* what) const;
