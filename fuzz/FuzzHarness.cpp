@@ -594,13 +594,13 @@ void WriteFile(const std::string& name, const std::uint8_t* data, std::size_t si
 {
   inputs.insert(name);
   const std::string path = Scratch() + "/" + name;
+  // An input that is not on disk whole would not be the one the run read.
   FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr) {
+  const bool written = f != nullptr && (size == 0 || std::fwrite(data, 1, size, f) == size);
+  if (f == nullptr || std::fclose(f) != 0 || !written) {
     std::fprintf(stderr, "fuzz: cannot write %s\n", path.c_str());
     Abort();
   }
-  if (size > 0) std::fwrite(data, 1, size, f);
-  std::fclose(f);
 }
 
 void WriteFile(const std::string& name, const std::string& text)
