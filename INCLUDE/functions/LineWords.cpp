@@ -3,8 +3,6 @@
 #include <bit>
 #include <cstring>
 
-#include <emmintrin.h>
-
 #include "functions/PlainNumber.h"
 #include "functions/WhiteSpace.h"
 
@@ -14,7 +12,8 @@ namespace {
 std::uint64_t WhiteMask(const char* p)
 {
   std::uint64_t mask = 0;
-  for (int k = 0; k < 4; ++k) mask |= static_cast<std::uint64_t>(WhiteMask16(p + 16 * k)) << (16 * k);
+  for (int k = 0; k < 4; ++k)
+    mask |= static_cast<std::uint64_t>(WhiteMask16(p + 16 * k)) << (16 * k);
   return mask;
 }
 

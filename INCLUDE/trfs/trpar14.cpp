@@ -70,7 +70,8 @@ bool trpar14::Parse(const char* line)
   std::string n1(std::strlen(line) + 1, '\0'), n2(std::strlen(line) + 1, '\0');
   trpar14 t;
   int end = -1;
-  int nr = std::sscanf(line, " %s %s  %Lf  %Lf %Lf %Lf %Lf %Lf %Lf %Lf  %Lf %Lf %Lf %Lf %Lf %Lf %Lf%n",
+  int nr = std::sscanf(line,
+                       " %s %s  %Lf  %Lf %Lf %Lf %Lf %Lf %Lf %Lf  %Lf %Lf %Lf %Lf %Lf %Lf %Lf%n",
                        n1.data(), n2.data(), &t.eph, &t.TX, &t.TY, &t.TZ, &t.D, &t.RX, &t.RY,
                        &t.RZ, &t.dTX, &t.dTY, &t.dTZ, &t.dD, &t.dRX, &t.dRY, &t.dRZ, &end);
   if (nr < 0) nr = 0;

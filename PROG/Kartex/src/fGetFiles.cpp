@@ -256,7 +256,8 @@ void CheckOutputWritten(const Kartex& mcs) {
         "COUT REDIRECTION FILE: >" + mcs.CoutFile.Rec + "< COULD NOT BE WRITTEN COMPLETELY!";
     ProgramError(Pgm, text.c_str(), false);
   }
-  if (!ReportWritten()) ProgramError(Pgm, "REPORT ON STANDARD OUTPUT COULD NOT BE WRITTEN COMPLETELY!", false);
+  if (!ReportWritten())
+    ProgramError(Pgm, "REPORT ON STANDARD OUTPUT COULD NOT BE WRITTEN COMPLETELY!", false);
 }
 
 void ParseArguments(Kartex& mcs, int argc, char* argv[]) {
