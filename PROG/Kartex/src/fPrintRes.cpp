@@ -36,25 +36,26 @@ const ResTexts kGCV = {"PrintRes_gCV", "WRITTING TRANSFORMED Zolva-CV COORDINATE
 
 template <class Data>
 void WriteResult(Kartex& mcs, Data& data, const ResTexts& k) {
+  const bool verbose = mcs.Verbose.IsSet();
+  if (verbose) ProgramCerrPrint("Kartex", k.routine, k.start, '-');
+  ProgramSubTitle(k.section, 0);
+  mcs.cCRDr.Print(k.fileLabel, std::cout);
+  std::cout << k.countLabel << std::setw(10) << data.GetNGPoints() << "\n\n\n";
   // The file must read back: a transformed value that its columns cannot
-  // hold ends the run before the file is touched.
+  // hold ends the run, as every fault of the file does after its section,
+  // before the file is touched.
   for (long i = 0; i < data.GetNGPoints(); ++i)
     if (!data.InLayout(i))
       ResultFault(mcs.cCRDr.Rec,
                   ("CAN NOT HOLD THE VALUES OF STATION >" + data.ValPt(i) + "<!").c_str());
-  const bool verbose = mcs.Verbose.IsSet();
   // A large buffer: the file of a big data set goes out in few writes.
   const std::size_t size = WriteBufferSize(static_cast<std::size_t>(data.GetNGPoints()));
   const auto buffer = NewBuffer(size);
   // Written beside its name: an earlier file of the name stays as it was
   // until this one is complete.
   ResultFile file;
-  const bool created = file.Open(mcs.cCRDr.Rec, buffer.get(), size);
-  if (verbose) ProgramCerrPrint("Kartex", k.routine, k.start, '-');
-  ProgramSubTitle(k.section, 0);
-  mcs.cCRDr.Print(k.fileLabel, std::cout);
-  std::cout << k.countLabel << std::setw(10) << data.GetNGPoints() << "\n\n\n";
-  if (!created) ResultFault(mcs.cCRDr.Rec, "CAN NOT BE CREATED!");
+  if (!file.Open(mcs.cCRDr.Rec, buffer.get(), size))
+    ResultFault(mcs.cCRDr.Rec, "CAN NOT BE CREATED!");
   data.Print(file.Stream());
   CheckOutputWritten(mcs);
   if (!file.Commit()) ResultFault(mcs.cCRDr.Rec, "COULD NOT BE WRITTEN COMPLETELY!");
